@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quarvel {
+
+// Rewrites w in place as a lookup word: A to Z become a to z (code plus 32), a to z stay, and
+// every other byte is dropped. No locale is consulted.
+void CleanWord(std::string& w);
+
+} // namespace quarvel

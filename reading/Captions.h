@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+// The fixed captions that follow the interface language: four on the title window, five on the
+// main window, in the order in which a language switch writes them.
+enum class Caption {
+    Line1,
+    Line3,
+    QuitButton,
+    ContinueButton,
+    NoteButton,
+    ChooseFab,
+    ChooseAux,
+    ChoosePref,
+    ChooseExit,
+};
+
+// A window whose captions the language switch writes.
+class CaptionSink {
+public:
+    virtual ~CaptionSink() = default;
+    // Sets the caption; an "&" marks the next letter as the access key.
+    virtual void SetCaption(Caption which, const std::string& text) = 0;
+};
+
+// Every text of the interface in one language.
+struct LanguageTexts {
+    const char* Line1;
+    const char* Line3;
+    const char* QuitButton;
+    const char* ContinueButton;
+    const char* ShowNotes;   // NoteButton while the Latin text is on show
+    const char* ShowText;    // NoteButton while the notes are on show
+    const char* ChooseFab;
+    const char* ChooseAux;
+    const char* ChoosePref;
+    const char* ChooseExit;
+    const char* HelpLine1;
+    const char* HelpLine2;
+    const char* ParagraphPrompt;
+    const char* AboutTitle;
+};
+
+// The texts for a Language value: 1 English, anything else Latin.
+const LanguageTexts& TextsFor(std::int16_t language);
+
+} // namespace quarvel

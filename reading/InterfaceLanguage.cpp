@@ -1,0 +1,52 @@
+#include "InterfaceLanguage.h"
+
+namespace quarvel {
+
+void InterfaceLanguage::WriteCaptions(const LanguageTexts& texts) {
+    title_.SetCaption(Caption::Line1, texts.Line1);
+    title_.SetCaption(Caption::Line3, texts.Line3);
+    title_.SetCaption(Caption::QuitButton, texts.QuitButton);
+    title_.SetCaption(Caption::ContinueButton, texts.ContinueButton);
+    main_.SetCaption(Caption::NoteButton, flags_.ViewMode == 1 ? texts.ShowNotes : texts.ShowText);
+    main_.SetCaption(Caption::ChooseFab, texts.ChooseFab);
+    main_.SetCaption(Caption::ChooseAux, texts.ChooseAux);
+    main_.SetCaption(Caption::ChoosePref, texts.ChoosePref);
+    main_.SetCaption(Caption::ChooseExit, texts.ChooseExit);
+}
+
+void InterfaceLanguage::SetEnglishCaptions() {
+    WriteCaptions(TextsFor(1));
+    flags_.Language = 1;
+}
+
+void InterfaceLanguage::SetLatinCaptions() {
+    WriteCaptions(TextsFor(0));
+    flags_.Language = 0;
+}
+
+void InterfaceLanguage::KeyDown(int keyCode, int /*modifiers*/) {
+    if (keyCode != LanguageKey)
+        return;
+    if (flags_.Language == 0)
+        SetEnglishCaptions();
+    else
+        SetLatinCaptions();
+}
+
+std::string InterfaceLanguage::HelpMessage() const {
+    const LanguageTexts& texts = TextsFor(flags_.Language);
+    return std::string(texts.HelpLine1) + "\r\n" + texts.HelpLine2;
+}
+
+std::string InterfaceLanguage::ParagraphPrompt() const {
+    return TextsFor(flags_.Language).ParagraphPrompt;
+}
+
+std::string InterfaceLanguage::AboutTitle() const { return TextsFor(flags_.Language).AboutTitle; }
+
+std::string InterfaceLanguage::NoteButtonCaption() const {
+    const LanguageTexts& texts = TextsFor(flags_.Language);
+    return flags_.ViewMode == 1 ? texts.ShowNotes : texts.ShowText;
+}
+
+} // namespace quarvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Captions.h"
+#include "SharedFlags.h"
+
+#include <string>
+
+namespace quarvel {
+
+// The interface language: writes the captions of the title window and the main window, switches
+// on F5, and picks the texts that are made at the moment of use.
+class InterfaceLanguage {
+public:
+    static constexpr int LanguageKey = 116; // F5
+
+    InterfaceLanguage(SharedFlags& flags, CaptionSink& titleWindow, CaptionSink& mainWindow)
+        : flags_(flags), title_(titleWindow), main_(mainWindow) {}
+
+    // Writes the English captions into both windows, then sets Language to 1.
+    void SetEnglishCaptions();
+    // Writes the Latin captions into both windows, then sets Language to 0.
+    void SetLatinCaptions();
+    // Key-down on the main or the title window: F5 switches the language, whatever the modifiers.
+    void KeyDown(int keyCode, int modifiers);
+
+    // The help message of the current language: two lines with CR LF between them.
+    std::string HelpMessage() const;
+    // The prompt of the paragraph input box in the current language.
+    std::string ParagraphPrompt() const;
+    // The about window's title in the current language.
+    std::string AboutTitle() const;
+    // The notes button's caption for the current view and language.
+    std::string NoteButtonCaption() const;
+
+private:
+    void WriteCaptions(const LanguageTexts& texts);
+
+    SharedFlags& flags_;
+    CaptionSink& title_;
+    CaptionSink& main_;
+};
+
+} // namespace quarvel

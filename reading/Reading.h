@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Captions.h"
+#include "InterfaceLanguage.h"
+#include "ParagraphReader.h"
+#include "SharedFlags.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace quarvel {
+
+// The reading state: which paragraph is on show and whether its Latin text or its notes are
+// visible, with the moves that change it. After every completed move exactly one box is on show
+// and both hold paragraph Para, 1 to 21.
+class Reading {
+public:
+    static constexpr std::int16_t ParaCount = 21;
+
+    Reading(SharedFlags& flags, InterfaceLanguage& language, Folder& folder,
+            ReadingDisplay& display, CaptionSink& mainWindow)
+        : flags_(flags), language_(language), display_(display), mainWindow_(mainWindow),
+          reader_(folder, display) {}
+
+    // Latin text on show, captions of the current language applied, paragraph 1 read.
+    void StartReading();
+    // The next paragraph, unless paragraph 21 is on show.
+    void StepForward();
+    // The paragraph before, unless paragraph 1 is on show; reopens the file.
+    void StepBack();
+    // The paragraph that the answer names, rounded to a whole number with halves upwards, when
+    // it is one of 1 to 21; any other answer does nothing.
+    void GoToParagraph(std::string_view answer);
+    // Switches between the Latin text and the notes.
+    void ToggleView();
+
+    // The paragraph counter: paragraphs consumed since the file was last opened.
+    std::int16_t Para = 0;
+
+private:
+    void HideBoxOnShow();
+    void ReadParagraph();
+
+    SharedFlags& flags_;
+    InterfaceLanguage& language_;
+    ReadingDisplay& display_;
+    CaptionSink& mainWindow_;
+    ParagraphReader reader_;
+};
+
+// The paragraph number that a typed answer names, rounded halves upwards, or 0 when it names
+// none: the number at the start of the answer after leading blanks, with an optional sign and
+// decimal point; trailing text is ignored.
+int ParagraphNumber(std::string_view answer);
+
+} // namespace quarvel

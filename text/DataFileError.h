@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quarvel {
+
+// A data file that cannot be opened or read as the program needs it. The message begins with the
+// file's name and says what is wrong in words a reader can act on.
+class DataFileError : public std::runtime_error {
+public:
+    DataFileError(const std::string& file, const std::string& fault)
+        : std::runtime_error(file + ": " + fault), file_(file) {}
+
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+} // namespace quarvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quarvel {
+
+// A data file open for reading: hands out its bytes in blocks.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills buf with up to size bytes and returns how many; 0 at the end of the file.
+    virtual std::size_t Read(char* buf, std::size_t size) = 0;
+};
+
+// Where the data files are: opens one by its bare name, read only.
+class Folder {
+public:
+    virtual ~Folder() = default;
+    // Opens the named file; throws DataFileError naming the file when it cannot.
+    virtual std::unique_ptr<ByteSource> Open(const std::string& name) = 0;
+};
+
+// The folder the program was started in.
+class WorkingFolder : public Folder {
+public:
+    std::unique_ptr<ByteSource> Open(const std::string& name) override;
+};
+
+// Files held in memory, for tests and benchmarks; a name never put is missing.
+class MemoryFolder : public Folder {
+public:
+    void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
+    void Remove(const std::string& name) { files_.erase(name); }
+    std::unique_ptr<ByteSource> Open(const std::string& name) override;
+    // How many times the named file has been opened.
+    int OpenCount(const std::string& name) const;
+
+private:
+    std::map<std::string, std::string> files_;
+    std::map<std::string, int> opens_;
+};
+
+} // namespace quarvel

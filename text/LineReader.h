@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Folder.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quarvel {
+
+// Reads a data file one line at a time, in large blocks. A line ends at CR LF, at a bare LF or at
+// a bare CR, and the terminator is not part of it; the last line counts without a terminator; a
+// byte 26 ends the text of the file.
+class LineReader {
+public:
+    // Opens the named file of the folder; throws DataFileError when it cannot.
+    LineReader(Folder& folder, std::string name);
+
+    // True when nothing is left to read.
+    bool AtEnd();
+    // The next line, valid until the next call; throws DataFileError when the file is at its end.
+    std::string_view NextLine();
+    // How many lines have been read.
+    std::size_t LinesRead() const { return lines_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    // Reads more bytes behind those not yet taken; false when the file has no more.
+    bool Fill();
+
+    std::string name_;
+    std::unique_ptr<ByteSource> source_;
+    std::string buf_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    std::size_t lines_ = 0;
+};
+
+} // namespace quarvel

@@ -1,0 +1,98 @@
+#include "ParagraphReader.h"
+
+#include "DataFileError.h"
+#include "VowelMarks.h"
+
+#include <stdexcept>
+
+namespace quarvel {
+
+namespace {
+
+bool BeginsWith(const std::string& line, char mark) { return !line.empty() && line[0] == mark; }
+
+const char* const BeforeParagraph = "before the paragraph asked for. A reading needs 21 paragraphs, "
+                                    "each ending with a line that begins with \"*\".";
+const char* const InsideNotes = "inside the notes of a paragraph. The notes must be followed by a "
+                                "line that begins with \"#\" and then the Latin text.";
+
+} // namespace
+
+std::string ParagraphTitle(std::int16_t para) {
+    return std::string("Quarvel Dravonis   Capitulum ") + (para >= 0 ? " " : "") +
+           std::to_string(para);
+}
+
+void ParagraphReader::OpenText() { file_.emplace(folder_, FileName); }
+
+void ParagraphReader::CloseText() { file_.reset(); }
+
+bool ParagraphReader::ReadLine(const char* where) {
+    if (!file_)
+        throw std::logic_error("the paragraph file is read before it is opened");
+    if (file_->AtEnd())
+        throw DataFileError(FileName, "the file ends after line " +
+                                          std::to_string(file_->LinesRead()) + ", " + where);
+    LineBuf.assign(file_->NextLine());
+    return !file_->AtEnd();
+}
+
+void ParagraphReader::SeekParagraph(std::int16_t para) {
+    CloseText();
+    OpenText();
+    // Whole paragraphs are passed over by the rules that reading them uses, so a notes line that
+    // begins with "*" does not count as the end of a paragraph.
+    for (std::int16_t passed = 0; passed < para; ++passed) {
+        do {
+            if (file_->AtEnd())
+                return;
+            LineBuf.assign(file_->NextLine());
+        } while (!BeginsWith(LineBuf, NotesEndMark));
+        do {
+            if (file_->AtEnd())
+                return;
+            LineBuf.assign(file_->NextLine());
+        } while (!BeginsWith(LineBuf, ParaEndMark));
+    }
+}
+
+void ParagraphReader::ReadNotes(std::int16_t viewMode) {
+    std::string notes;
+    display_.SetBoxText(Box::Notes, notes);
+    if (viewMode == 0)
+        display_.HideBox(Box::Notes);
+    bool more = ReadLine(BeforeParagraph);
+    while (!BeginsWith(LineBuf, NotesEndMark)) {
+        ExpandVowelMarks(LineBuf);
+        notes += LineBuf;
+        notes += "\r\n";
+        if (!more)
+            break;
+        more = ReadLine(BeforeParagraph);
+    }
+    display_.SetBoxText(Box::Notes, notes);
+    if (viewMode == 0)
+        display_.ShowBox(Box::Notes);
+}
+
+void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
+    std::string text;
+    display_.SetBoxText(Box::Latin, text);
+    if (viewMode == 1)
+        display_.HideBox(Box::Latin);
+    bool more = ReadLine(InsideNotes);
+    while (!BeginsWith(LineBuf, ParaEndMark)) {
+        text += LineBuf;
+        text += "\r\n";
+        if (!more)
+            break;
+        more = ReadLine(InsideNotes);
+    }
+    display_.SetBoxText(Box::Latin, text);
+    if (viewMode == 1)
+        display_.ShowBox(Box::Latin);
+    ++para;
+    display_.SetTitle(ParagraphTitle(para));
+}
+
+} // namespace quarvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Folder.h"
+#include "LineReader.h"
+#include "ReadingDisplay.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quarvel {
+
+// Reads the paragraph file quarvel.txt one paragraph at a time: each paragraph is its notes, a
+// line beginning with "#", its Latin text, and a line beginning with "*". The file stays open
+// between calls; going back means reopening it and passing over whole paragraphs.
+class ParagraphReader {
+public:
+    static constexpr const char* FileName = "quarvel.txt";
+    static constexpr char NotesEndMark = '#';
+    static constexpr char ParaEndMark = '*';
+
+    ParagraphReader(Folder& folder, ReadingDisplay& display) : folder_(folder), display_(display) {}
+
+    // Opens quarvel.txt; the next read returns line 1.
+    void OpenText();
+    // Closes the file.
+    void CloseText();
+    // Reopens the file and passes over the first para paragraphs, so that the next ReadNotes reads
+    // the notes of paragraph para + 1 (none are passed over when para is 0 or less).
+    void SeekParagraph(std::int16_t para);
+    // Reads a notes section with its end line into the notes box, long-vowel marks expanded.
+    // viewMode 0 means the notes box is the one on show.
+    void ReadNotes(std::int16_t viewMode);
+    // Reads a Latin section with its end line into the Latin box, adds one to para and writes
+    // the main window's title. viewMode 1 means the Latin box is the one on show.
+    void ReadText(std::int16_t viewMode, std::int16_t& para);
+
+    // The line most recently read, without its line end.
+    std::string LineBuf;
+
+private:
+    // Reads the next line into LineBuf; false when the file is at its end after it.
+    bool ReadLine(const char* where);
+
+    Folder& folder_;
+    ReadingDisplay& display_;
+    std::optional<LineReader> file_;
+};
+
+// The main window's title for the paragraph counter: "Quarvel Dravonis   Capitulum " then the
+// number, with one leading blank when it is 0 or more.
+std::string ParagraphTitle(std::int16_t para);
+
+} // namespace quarvel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace quarvel {
+
+// Rewrites s in place: a "~" followed by a lower-case vowel becomes that vowel with a circumflex
+// (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
+// together with that byte; a "~" that ends the string stays.
+void ExpandVowelMarks(std::string& s);
+
+} // namespace quarvel
