@@ -1,0 +1,20 @@
+#include "Preface.h"
+
+#include "DataFileError.h"
+#include "LineReader.h"
+
+namespace quarvel {
+
+std::string ReadPreface(Folder& folder) {
+    LineReader file(folder, PrefaceFile);
+    if (file.AtEnd())
+        throw DataFileError(PrefaceFile, "the file is empty; it should hold the preface text");
+    std::string text;
+    while (!file.AtEnd()) {
+        text += file.NextLine();
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace quarvel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Folder.h"
+
+#include <string>
+
+namespace quarvel {
+
+constexpr const char* PrefaceFile = "preface.doc";
+
+// The text of preface.doc for the about window: every line, the last included, each followed by
+// CR LF. Throws DataFileError when the file cannot be opened or holds no line at all.
+std::string ReadPreface(Folder& folder);
+
+} // namespace quarvel
