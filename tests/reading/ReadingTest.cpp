@@ -1,0 +1,185 @@
+#include "Reading.h"
+#include "Recorders.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel {
+namespace {
+
+using testing::Paragraphs;
+using testing::RecordingCaptions;
+using testing::RecordingDisplay;
+
+class ReadingTest : public ::testing::Test {
+protected:
+    ReadingTest() { folder.Put("quarvel.txt", Paragraphs(21)); }
+
+    // The paragraph that the Latin box holds, by its "textus n" line.
+    int Shown() {
+        const std::string& latin = display.Text[Box::Latin];
+        return latin.rfind("textus ", 0) == 0 ? std::stoi(latin.substr(7)) : -1;
+    }
+    int Opens() { return folder.OpenCount("quarvel.txt"); }
+    // Checks what must hold after every completed move.
+    void ExpectInvariants(const std::string& where) {
+        EXPECT_GE(reading.Para, 1) << where;
+        EXPECT_LE(reading.Para, 21) << where;
+        EXPECT_EQ(display.Visible[Box::Latin], flags.ViewMode == 1) << where;
+        EXPECT_EQ(display.Visible[Box::Notes], flags.ViewMode == 0) << where;
+        EXPECT_EQ(Shown(), reading.Para) << where;
+        EXPECT_EQ(display.Text[Box::Notes], "note " + std::to_string(reading.Para) + "\r\n") << where;
+        EXPECT_EQ(display.Title, ParagraphTitle(reading.Para)) << where;
+        EXPECT_EQ(main.Current[Caption::NoteButton], language.NoteButtonCaption()) << where;
+    }
+
+    MemoryFolder folder;
+    SharedFlags flags;
+    RecordingDisplay display;
+    RecordingCaptions title;
+    RecordingCaptions main;
+    InterfaceLanguage language{flags, title, main};
+    Reading reading{flags, language, folder, display, main};
+};
+
+TEST_F(ReadingTest, StartShowsParagraphOneAsLatinText) {
+    reading.StartReading();
+    EXPECT_EQ(flags.ViewMode, 1);
+    EXPECT_EQ(reading.Para, 1);
+    EXPECT_EQ(display.Title, "Quarvel Dravonis   Capitulum  1");
+    EXPECT_EQ(main.Current[Caption::NoteButton], "&Ostende Notas");
+    EXPECT_EQ(title.Current[Caption::Line1], "QUARVEL  DRAVONIS");
+    ExpectInvariants("start");
+}
+
+TEST_F(ReadingTest, StartAppliesTheCaptionsOfTheCurrentLanguage) {
+    flags.Language = 1;
+    reading.StartReading();
+    EXPECT_EQ(main.Current[Caption::NoteButton], "&Show Notes");
+    EXPECT_EQ(flags.Language, 1);
+}
+
+TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
+    reading.StartReading();
+    for (int i = 2; i <= 21; ++i) {
+        reading.StepForward();
+        ExpectInvariants("forward to " + std::to_string(i));
+        EXPECT_EQ(reading.Para, i);
+    }
+    EXPECT_EQ(Opens(), 1);
+    display.Calls.clear();
+    reading.StepForward();
+    EXPECT_TRUE(display.Calls.empty()) << "a step at 21 touches nothing";
+    EXPECT_EQ(reading.Para, 21);
+    for (int i = 20; i >= 1; --i) {
+        reading.StepBack();
+        ExpectInvariants("back to " + std::to_string(i));
+        EXPECT_EQ(reading.Para, i);
+    }
+    EXPECT_EQ(Opens(), 21);
+    display.Calls.clear();
+    reading.StepBack();
+    EXPECT_TRUE(display.Calls.empty()) << "a step at 1 touches nothing";
+    EXPECT_EQ(Opens(), 21);
+}
+
+TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
+    const std::pair<const char*, int> rows[] = {
+        {"1", 1},      {"21", 21},  {"7abc", 7},    {"   7", 7},   {"\t7", 7},  {"+4", 4},
+        {"07", 7},     {"3.0", 3},  {"2.6", 3},     {"2.4", 2},    {"1.5", 2},  {"0.5", 1},
+        {".5", 1},     {"21.4", 0}, {"", 0},       {"abc", 0},    {"0", 0},    {"-3", 0},
+        {"22", 0},     {"21.5", 0}, {"0.4", 0},     {"- 3", 0},    {"x7", 0},   {".", 0},
+        {"99999999999999999999999", 0}, {"1e1", 1}, {"1,5", 1},
+    };
+    for (auto [answer, number] : rows)
+        EXPECT_EQ(ParagraphNumber(answer), number) << '"' << answer << '"';
+}
+
+TEST_F(ReadingTest, AJumpShowsTheParagraphNamed) {
+    reading.StartReading();
+    for (auto [answer, para] : {std::pair{"21", 21}, {"1", 1}, {"7 capitula", 7}, {"  12", 12},
+                                {"2.6", 3}}) {
+        reading.GoToParagraph(answer);
+        EXPECT_EQ(reading.Para, para) << answer;
+        ExpectInvariants(answer);
+    }
+}
+
+TEST_F(ReadingTest, ARejectedAnswerDoesNothingAtAll) {
+    reading.StartReading();
+    reading.GoToParagraph("5");
+    display.Calls.clear();
+    int opens = Opens();
+    for (const char* answer : {"", "abc", "0", "-3", "22", "0.2"}) {
+        reading.GoToParagraph(answer);
+        EXPECT_EQ(reading.Para, 5) << answer;
+    }
+    EXPECT_TRUE(display.Calls.empty());
+    EXPECT_EQ(Opens(), opens);
+}
+
+TEST_F(ReadingTest, AJumpToTheParagraphOnShowReadsItAgain) {
+    reading.StartReading();
+    reading.GoToParagraph("4");
+    int opens = Opens();
+    reading.GoToParagraph("4");
+    EXPECT_EQ(Opens(), opens + 1);
+    ExpectInvariants("same paragraph");
+}
+
+TEST_F(ReadingTest, TheViewSurvivesEveryMove) {
+    reading.StartReading();
+    reading.ToggleView();
+    EXPECT_EQ(flags.ViewMode, 0);
+    EXPECT_EQ(main.Current[Caption::NoteButton], "&Ostende Textum");
+    reading.StepForward();
+    ExpectInvariants("notes, forward");
+    EXPECT_EQ(Shown(), 2) << "the hidden Latin box holds the new text";
+    reading.GoToParagraph("9");
+    ExpectInvariants("notes, jump");
+    reading.StepBack();
+    ExpectInvariants("notes, back");
+    EXPECT_EQ(reading.Para, 8);
+}
+
+TEST_F(ReadingTest, ToggleViewOnlySwapsTheBoxes) {
+    reading.StartReading();
+    reading.GoToParagraph("3");
+    int opens = Opens();
+    std::string titleBefore = display.Title;
+    reading.ToggleView();
+    ExpectInvariants("once");
+    reading.ToggleView();
+    ExpectInvariants("twice");
+    EXPECT_EQ(flags.ViewMode, 1);
+    EXPECT_EQ(main.Current[Caption::NoteButton], "&Ostende Notas");
+    EXPECT_EQ(display.Title, titleBefore);
+    EXPECT_EQ(Opens(), opens);
+}
+
+TEST_F(ReadingTest, ALanguageSwitchWithTheNotesOnShowOffersTheText) {
+    reading.StartReading();
+    reading.ToggleView();
+    language.KeyDown(116, 0);
+    EXPECT_EQ(main.Current[Caption::NoteButton], "&Show Text");
+    reading.ToggleView();
+    EXPECT_EQ(main.Current[Caption::NoteButton], "&Show Notes");
+    ExpectInvariants("after switch");
+}
+
+TEST_F(ReadingTest, MovesFromAnyPlaceAgreeWithForwardReading) {
+    // Starred notes lines must not shift back steps and jumps away from what forward reading
+    // shows under the same number.
+    std::string file;
+    for (int n = 1; n <= 21; ++n)
+        file += "*note " + std::to_string(n) + "\r\n#\r\ntextus " + std::to_string(n) + "\r\n*\r\n";
+    folder.Put("quarvel.txt", file);
+    reading.StartReading();
+    reading.GoToParagraph("10");
+    EXPECT_EQ(Shown(), 10);
+    reading.StepBack();
+    EXPECT_EQ(Shown(), 9);
+    EXPECT_EQ(display.Text[Box::Notes], "*note 9\r\n");
+}
+
+} // namespace
+} // namespace quarvel
