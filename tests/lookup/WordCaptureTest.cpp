@@ -1,0 +1,96 @@
+#include "WordCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel {
+namespace {
+
+struct FakeSelection : TextSelection {
+    std::string SelectedText() const override { return selected; }
+    std::string selected;
+};
+
+struct FakeClipboard : Clipboard {
+    void SetText(const std::string& t) override { text = t; }
+    std::string Text() const override { return text; }
+    std::string text = "earlier";
+};
+
+struct FakeLexBox : DefinitionBox {
+    std::string Text() const override { return text; }
+    void SetText(const std::string& t) override { text = t; }
+    std::string text = " ";
+};
+
+class WordCaptureTest : public ::testing::Test {
+protected:
+    WordCaptureTest() {
+        folder.Put("quahdwds.dat", "r~ex,\r\n/rex/regis/\r\nr~egn~um,\r\n/regnum/\r\n"
+                                   "r~exregis,\r\n/rexregis/\r\n");
+        folder.Put("qualex.txt", "r~ex, r~egis, m.: king\r\nr~egn~um, -~i, n.: kingdom\r\n"
+                                 "r~exregis, a test entry\r\n");
+    }
+    MemoryFolder folder;
+    FakeSelection selection;
+    FakeClipboard clipboard;
+    FakeLexBox box;
+    LexiconLookup lookup{folder, box};
+    WordCapture capture{selection, clipboard, lookup};
+};
+
+TEST_F(WordCaptureTest, LooksUpTheSelectionThroughTheClipboard) {
+    struct Row {
+        const char* selected;
+        const char* shown;
+        const char* word;
+    };
+    const Row rows[] = {
+        {"Regis, ", "r\xEAx, r\xEAgis, m.: king\r\n", "/regis/"},
+        {"REGNUM", "r\xEAgn\xFBm, -\xEE, n.: kingdom\r\n", "/regnum/"},
+        {"rex regis", "r\xEAxregis, a test entry\r\n", "/rexregis/"},
+        {"rex\r\nregis", "r\xEAxregis, a test entry\r\n", "/rexregis/"},
+        {"r\xEAx", "", "/rx/"},
+    };
+    for (const Row& row : rows) {
+        selection.selected = row.selected;
+        capture.Capture();
+        EXPECT_EQ(clipboard.text, row.selected) << "the clipboard keeps the raw selection";
+        EXPECT_EQ(box.text, row.shown) << row.selected;
+        EXPECT_EQ(lookup.Word, row.word) << row.selected;
+    }
+}
+
+TEST_F(WordCaptureTest, ASelectionWithoutLettersLooksNothingUp) {
+    selection.selected = "rex";
+    capture.Capture();
+    for (const char* selected : {"", "1234", " ,.;-'", "\xE2\xEA"}) {
+        selection.selected = selected;
+        capture.Capture();
+        EXPECT_EQ(clipboard.text, selected);
+        EXPECT_EQ(lookup.Word, "") << selected;
+        EXPECT_EQ(box.text, "r\xEAx, r\xEAgis, m.: king\r\n") << "the box keeps what it showed";
+    }
+    EXPECT_EQ(folder.OpenCount("quahdwds.dat"), 1);
+}
+
+TEST_F(WordCaptureTest, EnterIsSwallowedAndCapturesOtherKeysPass) {
+    selection.selected = "rex";
+    for (int key : {10, 32, 65, 116, 0}) {
+        int code = key;
+        capture.KeyPress(code);
+        EXPECT_EQ(code, key);
+    }
+    EXPECT_EQ(folder.OpenCount("quahdwds.dat"), 0);
+    int enter = 13;
+    capture.KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(box.text, "r\xEAx, r\xEAgis, m.: king\r\n");
+    selection.selected = "";
+    enter = 13;
+    capture.KeyPress(enter);
+    EXPECT_EQ(enter, 0) << "Enter with nothing selected is swallowed too";
+    EXPECT_EQ(clipboard.text, "");
+}
+
+} // namespace
+} // namespace quarvel
