@@ -40,6 +40,8 @@ const LanguageTexts Latin = {
 
 } // namespace
 
-const LanguageTexts& TextsFor(std::int16_t language) { return language == 1 ? English : Latin; }
+const LanguageTexts& TextsFor(std::int16_t language) {
+    return language == 1 ? English : Latin;
+}
 
 } // namespace quarvel

@@ -33,8 +33,8 @@ struct LanguageTexts {
     const char* Line3;
     const char* QuitButton;
     const char* ContinueButton;
-    const char* ShowNotes;   // NoteButton while the Latin text is on show
-    const char* ShowText;    // NoteButton while the notes are on show
+    const char* ShowNotes; // NoteButton while the Latin text is on show
+    const char* ShowText;  // NoteButton while the notes are on show
     const char* ChooseFab;
     const char* ChooseAux;
     const char* ChoosePref;

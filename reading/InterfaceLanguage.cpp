@@ -42,7 +42,9 @@ std::string InterfaceLanguage::ParagraphPrompt() const {
     return TextsFor(flags_.Language).ParagraphPrompt;
 }
 
-std::string InterfaceLanguage::AboutTitle() const { return TextsFor(flags_.Language).AboutTitle; }
+std::string InterfaceLanguage::AboutTitle() const {
+    return TextsFor(flags_.Language).AboutTitle;
+}
 
 std::string InterfaceLanguage::NoteButtonCaption() const {
     const LanguageTexts& texts = TextsFor(flags_.Language);

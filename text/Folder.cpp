@@ -68,14 +68,16 @@ std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
         int err = errno;
         if (err == ENOENT)
             throw DataFileError(name, "the file is missing from the folder the program was "
-                                      "started in (" + StartFolder() + ")");
+                                      "started in (" +
+                                          StartFolder() + ")");
         throw DataFileError(name, std::string("the file cannot be opened: ") + std::strerror(err));
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         throw DataFileError(name, "this is a folder, not a file, in the folder the program was "
-                                  "started in (" + StartFolder() + ")");
+                                  "started in (" +
+                                      StartFolder() + ")");
     }
     return std::make_unique<FileSource>(name, fd);
 }

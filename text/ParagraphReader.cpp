@@ -9,10 +9,13 @@ namespace quarvel {
 
 namespace {
 
-bool BeginsWith(const std::string& line, char mark) { return !line.empty() && line[0] == mark; }
+bool BeginsWith(const std::string& line, char mark) {
+    return !line.empty() && line[0] == mark;
+}
 
-const char* const BeforeParagraph = "before the paragraph asked for. A reading needs 21 paragraphs, "
-                                    "each ending with a line that begins with \"*\".";
+const char* const BeforeParagraph =
+    "before the paragraph asked for. A reading needs 21 paragraphs, "
+    "each ending with a line that begins with \"*\".";
 const char* const InsideNotes = "inside the notes of a paragraph. The notes must be followed by a "
                                 "line that begins with \"#\" and then the Latin text.";
 
@@ -23,9 +26,13 @@ std::string ParagraphTitle(std::int16_t para) {
            std::to_string(para);
 }
 
-void ParagraphReader::OpenText() { file_.emplace(folder_, FileName); }
+void ParagraphReader::OpenText() {
+    file_.emplace(folder_, FileName);
+}
 
-void ParagraphReader::CloseText() { file_.reset(); }
+void ParagraphReader::CloseText() {
+    file_.reset();
+}
 
 bool ParagraphReader::ReadLine(const char* where) {
     if (!file_)

@@ -9,12 +9,18 @@ namespace {
 // The circumflexed vowel for a lower-case vowel, or 0 for any other byte.
 char Lengthened(char c) {
     switch (c) {
-    case 'a': return '\xE2';
-    case 'e': return '\xEA';
-    case 'i': return '\xEE';
-    case 'o': return '\xF4';
-    case 'u': return '\xFB';
-    default: return 0;
+    case 'a':
+        return '\xE2';
+    case 'e':
+        return '\xEA';
+    case 'i':
+        return '\xEE';
+    case 'o':
+        return '\xF4';
+    case 'u':
+        return '\xFB';
+    default:
+        return 0;
     }
 }
 

@@ -11,12 +11,12 @@ TEST(CleanWord, KeepsOnlyLettersInLowerCase) {
         {"roma", "roma"},
         {"Romam, ", "romam"},
         {"AZaz", "azaz"},
-        {"@[`{", ""},                       // the neighbours of A-Z and a-z
+        {"@[`{", ""}, // the neighbours of A-Z and a-z
         {"populus Romanus", "populusromanus"},
         {"arma\r\nvirumque", "armavirumque"},
         {"1234 .,;:!?'-", ""},
         {"r~oma", "roma"},
-        {"c\xE6sar \xC9t\xE2", "csart"},    // bytes above 127 dropped, neighbours close up
+        {"c\xE6sar \xC9t\xE2", "csart"}, // bytes above 127 dropped, neighbours close up
         {std::string("a\0b", 3), "ab"},
         {"\tQuid?\t", "quid"},
     };

@@ -1,5 +1,5 @@
-#include "DataFileError.h"
 #include "LexiconLookup.h"
+#include "DataFileError.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ public:
 class LexiconLookupTest : public ::testing::Test {
 protected:
     // Looks word up in the given index and lexicon and returns what the definition box shows.
-    std::string Look(const std::string& word, const std::string& index, const std::string& lexicon) {
+    std::string Look(const std::string& word, const std::string& index,
+                     const std::string& lexicon) {
         folder.Put("quahdwds.dat", index);
         folder.Put("qualex.txt", lexicon);
         lookup.Word = word;
@@ -79,7 +80,8 @@ TEST_F(LexiconLookupTest, ShowsTheEntryOfEveryMatchingHeadword) {
         {"LF and CR line ends", "amas", "am~o,\n/amo/amas/\rs~ol,\n/sol/", "am~o, am~are\rx\n",
          "am\xF4, am\xE2re\r\n"},
         {"index ends at byte 26", "sol", "am~o,\r\n/amo/\r\n\x1As~ol,\r\n/sol/\r\n", Lexicon, ""},
-        {"last line without an end", "sol", "s~ol,\r\n/sol/", "s~ol, s~olis", "s\xF4l, s\xF4lis\r\n"},
+        {"last line without an end", "sol", "s~ol,\r\n/sol/", "s~ol, s~olis",
+         "s\xF4l, s\xF4lis\r\n"},
     };
     for (const Row& row : rows) {
         std::string shown = Look(row.word, row.index, row.lexicon);

@@ -95,9 +95,9 @@ TEST_F(InterfaceLanguageTest, F5SwitchesWhateverTheModifiers) {
         int modifiers;
         bool switches;
     };
-    const KeyRow rows[] = {{116, 0, true},   {116, 1, true},  {116, 2, true}, {116, 7, true},
-                           {115, 0, false},  {117, 0, false}, {13, 0, false}, {0, 0, false},
-                           {116 + 256, 0, false}};
+    const KeyRow rows[] = {{116, 0, true}, {116, 1, true},  {116, 2, true},
+                           {116, 7, true}, {115, 0, false}, {117, 0, false},
+                           {13, 0, false}, {0, 0, false},   {116 + 256, 0, false}};
     for (const KeyRow& row : rows) {
         std::int16_t before = flags.Language;
         language.KeyDown(row.key, row.modifiers);

@@ -27,7 +27,8 @@ protected:
         EXPECT_EQ(display.Visible[Box::Latin], flags.ViewMode == 1) << where;
         EXPECT_EQ(display.Visible[Box::Notes], flags.ViewMode == 0) << where;
         EXPECT_EQ(Shown(), reading.Para) << where;
-        EXPECT_EQ(display.Text[Box::Notes], "note " + std::to_string(reading.Para) + "\r\n") << where;
+        EXPECT_EQ(display.Text[Box::Notes], "note " + std::to_string(reading.Para) + "\r\n")
+            << where;
         EXPECT_EQ(display.Title, ParagraphTitle(reading.Para)) << where;
         EXPECT_EQ(main.Current[Caption::NoteButton], language.NoteButtonCaption()) << where;
     }
@@ -84,11 +85,12 @@ TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
 
 TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
     const std::pair<const char*, int> rows[] = {
-        {"1", 1},      {"21", 21},  {"7abc", 7},    {"   7", 7},   {"\t7", 7},  {"+4", 4},
-        {"07", 7},     {"3.0", 3},  {"2.6", 3},     {"2.4", 2},    {"1.5", 2},  {"0.5", 1},
-        {".5", 1},     {"21.4", 0}, {"", 0},       {"abc", 0},    {"0", 0},    {"-3", 0},
-        {"22", 0},     {"21.5", 0}, {"0.4", 0},     {"- 3", 0},    {"x7", 0},   {".", 0},
-        {"99999999999999999999999", 0}, {"1e1", 1}, {"1,5", 1},
+        {"1", 1},   {"21", 21}, {"7abc", 7}, {"   7", 7}, {"\t7", 7},
+        {"+4", 4},  {"07", 7},  {"3.0", 3},  {"2.6", 3},  {"2.4", 2},
+        {"1.5", 2}, {"0.5", 1}, {".5", 1},   {"21.4", 0}, {"", 0},
+        {"abc", 0}, {"0", 0},   {"-3", 0},   {"22", 0},   {"21.5", 0},
+        {"0.4", 0}, {"- 3", 0}, {"x7", 0},   {".", 0},    {"99999999999999999999999", 0},
+        {"1e1", 1}, {"1,5", 1},
     };
     for (auto [answer, number] : rows)
         EXPECT_EQ(ParagraphNumber(answer), number) << '"' << answer << '"';
@@ -96,8 +98,8 @@ TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
 
 TEST_F(ReadingTest, AJumpShowsTheParagraphNamed) {
     reading.StartReading();
-    for (auto [answer, para] : {std::pair{"21", 21}, {"1", 1}, {"7 capitula", 7}, {"  12", 12},
-                                {"2.6", 3}}) {
+    for (auto [answer, para] :
+         {std::pair{"21", 21}, {"1", 1}, {"7 capitula", 7}, {"  12", 12}, {"2.6", 3}}) {
         reading.GoToParagraph(answer);
         EXPECT_EQ(reading.Para, para) << answer;
         ExpectInvariants(answer);

@@ -1,5 +1,5 @@
-#include "DataFileError.h"
 #include "Folder.h"
+#include "DataFileError.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,10 @@ class WorkingFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         before_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("quarvel-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            fs::temp_directory_path() /
+            ("quarvel-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
@@ -57,13 +58,15 @@ TEST_F(WorkingFolderTest, ReadsAFileByItsBareName) {
 
 TEST_F(WorkingFolderTest, AMissingFileIsNamedWithTheFolder) {
     EXPECT_EQ(MessageOf("quarvel.txt"), "quarvel.txt: the file is missing from the folder the "
-                                        "program was started in (" + dir_.string() + ")");
+                                        "program was started in (" +
+                                            dir_.string() + ")");
 }
 
 TEST_F(WorkingFolderTest, AFolderInPlaceOfTheFileIsNamed) {
     fs::create_directory("qualex.txt");
     EXPECT_EQ(MessageOf("qualex.txt"), "qualex.txt: this is a folder, not a file, in the folder "
-                                       "the program was started in (" + dir_.string() + ")");
+                                       "the program was started in (" +
+                                           dir_.string() + ")");
 }
 
 TEST(MemoryFolder, CountsOpensAndMissesNames) {

@@ -1,5 +1,5 @@
-#include "DataFileError.h"
 #include "LineReader.h"
+#include "DataFileError.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 // Hands out one file's bytes at most `chunk` at a time, so that line ends fall across blocks.
 class ChunkedFolder : public Folder {
 public:
-    ChunkedFolder(std::string content, std::size_t chunk) : content_(std::move(content)), chunk_(chunk) {}
+    ChunkedFolder(std::string content, std::size_t chunk)
+        : content_(std::move(content)), chunk_(chunk) {}
     std::unique_ptr<ByteSource> Open(const std::string&) override {
         return std::make_unique<Source>(content_, chunk_);
     }
@@ -59,8 +60,14 @@ TEST(LineReader, SplitsLinesByEveryRule) {
         {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
         {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
         {"a trailing empty line", "a\r\n\r\n", {"a", ""}},
-        {"byte 26 ends the text", "a\r\nb\x1A" "c\r\nd\r\n", {"a", "b"}},
-        {"byte 26 first", "\x1A" "a\r\n", {}},
+        {"byte 26 ends the text",
+         "a\r\nb\x1A"
+         "c\r\nd\r\n",
+         {"a", "b"}},
+        {"byte 26 first",
+         "\x1A"
+         "a\r\n",
+         {}},
         {"NUL and high bytes kept", std::string("a\0b\xE2\r\n", 6), {std::string("a\0b\xE2", 4)}},
     };
     for (const Row& row : rows) {

@@ -1,5 +1,5 @@
-#include "DataFileError.h"
 #include "ParagraphReader.h"
+#include "DataFileError.h"
 #include "Recorders.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +47,10 @@ TEST_F(ParagraphReaderTest, HidesOnlyTheBoxOnShowWhileItIsFilled) {
     reader.OpenText();
     display.Calls.clear();
     ReadPair(1);
-    EXPECT_EQ(display.Calls, (std::vector<std::string>{
-                                 "text Notes ", "text Notes note 1\r\n", "text Latin ", "hide Latin",
-                                 "text Latin textus 1\r\n", "show Latin",
-                                 "title Quarvel Dravonis   Capitulum  1"}));
+    EXPECT_EQ(display.Calls,
+              (std::vector<std::string>{"text Notes ", "text Notes note 1\r\n", "text Latin ",
+                                        "hide Latin", "text Latin textus 1\r\n", "show Latin",
+                                        "title Quarvel Dravonis   Capitulum  1"}));
     reader.OpenText();
     display.Calls.clear();
     ReadPair(0);

@@ -1,5 +1,5 @@
-#include "DataFileError.h"
 #include "Preface.h"
+#include "DataFileError.h"
 
 #include <gtest/gtest.h>
 
