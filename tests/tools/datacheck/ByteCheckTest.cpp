@@ -1,0 +1,86 @@
+#include "ByteCheck.h"
+
+#include "GoodData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace quarvel::datacheck {
+namespace {
+
+struct ByteRow {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> expected;
+};
+
+TEST(ByteCheck, ReportsEachBadByteAtItsLineAndColumn) {
+    const std::vector<ByteRow> rows = {
+        {"clean CR LF lines", "arma\r\ncano\r\n", {}},
+        {"last line without terminator", "arma\r\ncano", {}},
+        {"defined high bytes", "\x80 \x8E \x9F \xE2 \xFF\r\n", {}},
+        {"undefined 0x81",
+         "ok\r\nx\x81y\r\n",
+         {"qualex.txt:2: byte 0x81 at column 2 is not defined in code page 1252"}},
+        {"undefined 0x8D",
+         "\x8D\r\n",
+         {"qualex.txt:1: byte 0x8D at column 1 is not defined in code page 1252"}},
+        {"undefined 0x8F",
+         "ab\x8F",
+         {"qualex.txt:1: byte 0x8F at column 3 is not defined in code page 1252"}},
+        {"undefined 0x90",
+         "\r\n\r\n\x90\r\n",
+         {"qualex.txt:3: byte 0x90 at column 1 is not defined in code page 1252"}},
+        {"undefined 0x9D twice",
+         "\x9D\x9D\r\n",
+         {"qualex.txt:1: byte 0x9D at column 1 is not defined in code page 1252",
+          "qualex.txt:1: byte 0x9D at column 2 is not defined in code page 1252"}},
+        {"NUL byte", "a\0b\r\n"s, {"qualex.txt:1: NUL byte at column 2"}},
+        {"byte 26 before the end",
+         "a\r\n\x1A"
+         "b\r\n",
+         {"qualex.txt:2: byte 26 at column 1 ends the text for the reader; the 3 bytes after it "
+          "are never read"}},
+        {"byte 26 with one byte after it",
+         "a\x1A"
+         "b",
+         {"qualex.txt:1: byte 26 at column 2 ends the text for the reader; the 1 byte after it is "
+          "never read"}},
+        {"byte 26 as the last byte", "a\r\n\x1A", {}},
+        {"bare LF",
+         "a\nb\nc\r\n",
+         {"qualex.txt:1: warning: line ends with a bare LF; the data files end their lines with "
+          "CR LF (2 lines do not)"}},
+        {"bare CR",
+         "a\r\nb\rc",
+         {"qualex.txt:2: warning: line ends with a bare CR; the data files end their lines with "
+          "CR LF (1 line does not)"}},
+        {"lines counted by the reader's rules",
+         "a\rb\nc\r\nd\x90",
+         {"qualex.txt:1: warning: line ends with a bare CR; the data files end their lines with "
+          "CR LF (1 line does not)",
+          "qualex.txt:2: warning: line ends with a bare LF; the data files end their lines with "
+          "CR LF (1 line does not)",
+          "qualex.txt:4: byte 0x90 at column 2 is not defined in code page 1252"}},
+    };
+    for (const ByteRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Findings findings;
+        CheckBytes("qualex.txt", row.bytes, findings);
+        EXPECT_EQ(testing::ReportLines(findings), row.expected);
+    }
+}
+
+TEST(ByteCheck, WarningsAreNotFaults) {
+    Findings findings;
+    CheckBytes("preface.doc", "a\nb\rc\r\n", findings);
+    EXPECT_EQ(findings.All().size(), 2u);
+    EXPECT_EQ(findings.FaultCount(), 0u);
+}
+
+} // namespace
+} // namespace quarvel::datacheck

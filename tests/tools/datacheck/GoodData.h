@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Findings.h"
+#include "Folder.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quarvel::datacheck::testing {
+
+// The lines joined as a data file writes them, each followed by CR LF.
+std::string Crlf(const std::vector<std::string>& lines);
+
+// The lines of a paragraph file of n paragraphs, four lines each: paragraph p has its notes line
+// at line 4p - 3, its "#" line at 4p - 2, its Latin line at 4p - 1 and its "*" line at 4p.
+std::vector<std::string> TextLines(std::size_t n = 21);
+
+// A small data set that passes every check: 21 paragraphs whose Latin lines hold the words arma,
+// virumque and cano, an index of three headwords that lists them, their lexicon and a preface.
+struct DataSet {
+    std::vector<std::string> text = TextLines();
+    std::vector<std::string> index = {"arma", "/arma/armorum/",    "vir", "/vir/viri/virumque/",
+                                      "cano", "/cano/canis/canit/"};
+    std::vector<std::string> lexicon = {"arma, -~orum n. pl.: arms", "vir, v~iri m.: man",
+                                        "cano, canere: to sing"};
+    std::vector<std::string> preface = {"Praefatio.", "Ad lectorem."};
+
+    // The data set as the four files of a folder, lines ending in CR LF.
+    MemoryFolder Folder() const;
+};
+
+// The report lines of the findings, in report order.
+std::vector<std::string> ReportLines(Findings findings);
+
+} // namespace quarvel::datacheck::testing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Findings.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel::datacheck {
+
+// The number of paragraphs the reading steps through.
+constexpr std::size_t ParagraphCount = 21;
+
+// A Latin line of the paragraph file; text points into the lines given to CheckParagraphs.
+struct LatinLine {
+    std::size_t line = 0;
+    std::size_t paragraph = 0;
+    std::string_view text;
+};
+
+// What the structure check leaves for the word check.
+struct ParagraphText {
+    std::size_t paragraphs = 0;   // complete paragraphs in the file, those after the 21st included
+    std::vector<LatinLine> latin; // the Latin lines of paragraphs 1 to 21, in file order
+};
+
+// Reads the lines of quarvel.txt section by section as the reader reads forward and reports:
+// a notes line that begins with "*"; a paragraph cut short by the end of the file; a count of
+// complete paragraphs other than 21; lines after the end of paragraph 21 (once, at the first);
+// the long-vowel marks of the notes and any "~" of the Latin text. An empty notes or Latin
+// section is a warning. Lines after paragraph 21 are counted but not checked further.
+ParagraphText CheckParagraphs(const std::vector<std::string>& lines, Findings& findings);
+
+} // namespace quarvel::datacheck

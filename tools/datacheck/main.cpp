@@ -1,0 +1,38 @@
+// quarvel-datacheck [FOLDER]: checks the data files of a folder as the reader would read them.
+#include "CommandLine.h"
+#include "DataCheck.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+using namespace quarvel::datacheck;
+
+int main(int argc, char** argv) {
+    std::string program =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "quarvel-datacheck";
+    Command command =
+        ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (command.action == Command::Action::Help) {
+        std::cout << Usage(program);
+        return 0;
+    }
+    if (command.action == Command::Action::UsageError) {
+        std::cerr << program << ": " << command.error << "\n" << Usage(program);
+        return 2;
+    }
+    // The reader opens its files by bare name in the folder it runs in; so does the check.
+    std::error_code ec;
+    std::filesystem::current_path(command.folder, ec);
+    if (ec) {
+        std::cerr << program << ": cannot enter the folder " << command.folder << ": "
+                  << ec.message() << "\n";
+        return 2;
+    }
+    quarvel::WorkingFolder folder;
+    CheckResult result = CheckDataFolder(folder);
+    for (const Finding& finding : result.findings.All())
+        std::cout << FormatFinding(finding) << "\n";
+    std::cout << Summary(result, command.folder) << "\n";
+    return ExitStatus(result);
+}
