@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace quarvel::hdwgen::testing {
+
+// Success when actual holds exactly the blank- or line-separated forms of expected (in any order,
+// each at least once); otherwise names the forms missing and the forms too many.
+inline ::testing::AssertionResult SameForms(const Forms& actual, std::string_view expected) {
+    std::set<std::string> wanted;
+    std::istringstream words{std::string(expected)};
+    for (std::string word; words >> word;) {
+        wanted.insert(word);
+    }
+    const std::set<std::string> got(actual.begin(), actual.end());
+    std::string missing;
+    std::string extra;
+    for (const std::string& form : wanted) {
+        if (!got.contains(form)) {
+            missing += " " + form;
+        }
+    }
+    for (const std::string& form : got) {
+        if (!wanted.contains(form)) {
+            extra += " " + form;
+        }
+    }
+    if (missing.empty() && extra.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "missing:" << missing << "\n  too many:" << extra;
+}
+
+} // namespace quarvel::hdwgen::testing

@@ -1,0 +1,94 @@
+#include "SourceParser.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel::hdwgen {
+namespace {
+
+TEST(SourceParser, ReadsKeyClassPartsAndModifiers) {
+    const ParsedSource parsed = ParseSource(
+        "  bonus, | adj12 | Bonus bona bonum | comp: melior optimus | adv: bene melius optim~e\n",
+        "h.txt");
+    ASSERT_TRUE(parsed.errors.empty());
+    ASSERT_EQ(parsed.lines.size(), 1u);
+    const SourceLine& line = parsed.lines[0];
+    EXPECT_EQ(line.number, 1u);
+    EXPECT_EQ(line.key, "bonus,");
+    EXPECT_EQ(line.className, "adj12");
+    EXPECT_EQ(line.parts, (Parts{"bonus", "bona", "bonum"}));
+    ASSERT_EQ(line.modifiers.size(), 2u);
+    EXPECT_EQ(line.modifiers[0].name, "comp");
+    EXPECT_EQ(line.modifiers[0].words, (std::vector<std::string>{"melior", "optimus"}));
+    EXPECT_EQ(line.modifiers[1].name, "adv");
+    EXPECT_EQ(line.modifiers[1].words, (std::vector<std::string>{"bene", "melius", "optime"}));
+}
+
+TEST(SourceParser, KeepsTheKeyAsWrittenAndStripsMarksFromParts) {
+    const ParsedSource parsed = ParseSource("am~o, | v1 | am~o am~are am~av~i am~atum\r\n", "h");
+    ASSERT_EQ(parsed.lines.size(), 1u);
+    EXPECT_EQ(parsed.lines[0].key, "am~o,");
+    EXPECT_EQ(parsed.lines[0].parts, (Parts{"amo", "amare", "amavi", "amatum"}));
+}
+
+TEST(SourceParser, SkipsCommentsAndBlankLinesAndCountsThem) {
+    const ParsedSource parsed = ParseSource("# heading\n\n   \n  # indented\n"
+                                            "et, | forms | et   # a conjunction\n"
+                                            "in, | forms | in\n",
+                                            "h");
+    ASSERT_TRUE(parsed.errors.empty());
+    ASSERT_EQ(parsed.lines.size(), 2u);
+    EXPECT_EQ(parsed.lines[0].number, 5u);
+    EXPECT_EQ(parsed.lines[0].parts, (Parts{"et"}));
+    EXPECT_EQ(parsed.lines[1].number, 6u);
+}
+
+TEST(SourceParser, KeepsMissingPartMarks) {
+    const ParsedSource parsed = ParseSource("time~o, | v2 | time~o tim~ere timu~i -", "h");
+    ASSERT_EQ(parsed.lines.size(), 1u);
+    EXPECT_EQ(parsed.lines[0].parts, (Parts{"timeo", "timere", "timui", "-"}));
+}
+
+struct BadLineRow {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+const BadLineRow kBadLines[] = {
+    {"no bar", "amo amare", "f.txt:1: expected KEY | CLASS | PARTS"},
+    {"no parts field", "amo, | v1", "f.txt:1: expected KEY | CLASS | PARTS"},
+    {"empty key", " | forms | et", "f.txt:1: the key is empty"},
+    {"two class words", "a, | v 1 | amo", "f.txt:1: expected one class name, found 'v 1'"},
+    {"digit in a part", "a, | forms | et2",
+     "f.txt:1: 'et2' holds a character other than a letter or ~"},
+    {"accented letter in a part", "a, | forms | \xe2t",
+     "f.txt:1: '\xe2t' holds a character other than a letter or ~"},
+    {"only a mark", "a, | forms | ~", "f.txt:1: '~' holds no letter"},
+    {"empty parts", "a, | forms |   ", "f.txt:1: no parts given"},
+    {"unknown modifier", "a, | forms | et | plus: x",
+     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, comp: or adv:"},
+    {"modifier without colon", "a, | forms | et | also x",
+     "f.txt:1: unknown modifier 'also x'; expected also:, not:, comp: or adv:"},
+    {"empty modifier", "a, | forms | et | also:", "f.txt:1: modifier also: lists nothing"},
+};
+
+TEST(SourceParser, ReportsFaultsWithFileAndLine) {
+    for (const BadLineRow& row : kBadLines) {
+        const ParsedSource parsed = ParseSource(row.text, "f.txt");
+        ASSERT_EQ(parsed.errors.size(), 1u) << row.name;
+        EXPECT_EQ(parsed.errors[0].message, row.message) << row.name;
+        EXPECT_TRUE(parsed.lines.empty()) << row.name;
+    }
+}
+
+TEST(SourceParser, GoesOnAfterAFaultyLine) {
+    const ParsedSource parsed = ParseSource("et, | forms | et\nbad\nin, | forms | in\n", "f");
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_EQ(parsed.errors[0].number, 2u);
+    EXPECT_EQ(parsed.errors[0].message, "f:2: expected KEY | CLASS | PARTS");
+    ASSERT_EQ(parsed.lines.size(), 2u);
+    EXPECT_EQ(parsed.lines[1].number, 3u);
+}
+
+} // namespace
+} // namespace quarvel::hdwgen

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Forms.h"
+
+#include <optional>
+
+namespace quarvel::hdwgen {
+
+// How an adjective compares, as stated by the comp: and adv: modifiers of its source line.
+struct Comparison {
+    bool stated = false;                   // comp: given; otherwise the regular comparison
+    std::string comparative;               // masculine nominative, "-" or empty for none
+    std::vector<std::string> superlatives; // masculine nominatives in -us
+    std::optional<Forms> adverbs;          // adv: given: every adverb (empty for none)
+};
+
+// All genders, cases and numbers of a 1st/2nd-declension adjective from its masculine nominative
+// and its stem (bonus/bon, liber/liber, pulcher/pulchr); the neuter is stem + um.
+Forms DeclineFirstSecond(const std::string& masculine, const std::string& stem);
+
+// All forms of a 3rd-declension i-stem adjective from its nominatives and stem; a one-termination
+// adjective (and a present participle) takes ablative -i and -e.
+Forms DeclineThird(const std::string& masculine, const std::string& feminine,
+                   const std::string& neuter, const std::string& stem, bool oneTermination);
+
+// All forms of a comparative from its masculine nominative (melior, minor, plus).
+Forms DeclineComparative(const std::string& comparative);
+
+// Every form of an adj12 line (masculine, feminine, neuter) with its comparison and adverbs.
+Forms FirstSecondAdjective(const Parts& parts, const Comparison& comparison);
+
+// Every form of an adj3 line (three nominatives; m/f and neuter; or nominative and genitive)
+// with its comparison and adverbs.
+Forms ThirdAdjective(const Parts& parts, const Comparison& comparison);
+
+// Every form of a pronominal adjective (genitive -ius, dative -i) from its three nominatives;
+// a -que joined to all three (uterque) is kept on every form.
+Forms PronominalAdjective(const Parts& parts);
+
+} // namespace quarvel::hdwgen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Forms.h"
+
+namespace quarvel::hdwgen {
+
+// The declensions of nouns; ThirdIStem has genitive plural -ium (neuters ablative -i, plural -ia).
+enum class Declension { First, Second, Third, ThirdIStem, Fourth, Fifth };
+
+// Every case form of a noun in both numbers from nominative, genitive and gender (m f n c);
+// a genitive plural (-arum -orum -um -ium -uum -erum) makes a plural-only noun.
+Forms DeclineNoun(Declension declension, const Parts& parts);
+
+} // namespace quarvel::hdwgen

@@ -1,0 +1,166 @@
+#include "Paradigm.h"
+
+#include "Adjectives.h"
+#include "IrregularVerbs.h"
+#include "Nouns.h"
+#include "Pronouns.h"
+#include "Verbs.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <unordered_set>
+
+namespace quarvel::hdwgen {
+
+namespace {
+
+using Generator = std::function<Forms(const Parts&, const Comparison&)>;
+
+// A generator that takes no comparison.
+template <typename F> Generator Plain(F f) {
+    return [f](const Parts& parts, const Comparison&) { return f(parts); };
+}
+
+Generator Noun(Declension d) {
+    return Plain([d](const Parts& parts) { return DeclineNoun(d, parts); });
+}
+
+Generator Active(Conjugation c) {
+    return Plain([c](const Parts& parts) { return ActiveVerb(c, parts); });
+}
+
+Generator Deponent(Conjugation c) {
+    return Plain([c](const Parts& parts) { return DeponentVerb(c, parts); });
+}
+
+Generator SemiDeponent(Conjugation c) {
+    return Plain([c](const Parts& parts) { return SemiDeponentVerb(c, parts); });
+}
+
+Generator Volo(std::string_view base) {
+    return Plain([base](const Parts& parts) { return VoloVerb(base, parts); });
+}
+
+const std::map<std::string, Generator, std::less<>>& Generators() {
+    static const std::map<std::string, Generator, std::less<>> generators{
+        {"n1", Noun(Declension::First)},
+        {"n2", Noun(Declension::Second)},
+        {"n3", Noun(Declension::Third)},
+        {"n3i", Noun(Declension::ThirdIStem)},
+        {"n4", Noun(Declension::Fourth)},
+        {"n5", Noun(Declension::Fifth)},
+        {"adj12", FirstSecondAdjective},
+        {"adj3", ThirdAdjective},
+        {"pronadj", Plain(PronominalAdjective)},
+        {"v1", Active(Conjugation::First)},
+        {"v2", Active(Conjugation::Second)},
+        {"v3", Active(Conjugation::Third)},
+        {"v3io", Active(Conjugation::ThirdIo)},
+        {"v4", Active(Conjugation::Fourth)},
+        {"dep1", Deponent(Conjugation::First)},
+        {"dep2", Deponent(Conjugation::Second)},
+        {"dep3", Deponent(Conjugation::Third)},
+        {"dep3io", Deponent(Conjugation::ThirdIo)},
+        {"dep4", Deponent(Conjugation::Fourth)},
+        {"semi2", SemiDeponent(Conjugation::Second)},
+        {"semi3", SemiDeponent(Conjugation::Third)},
+        {"sum", Plain(SumVerb)},
+        {"eo", Plain(EoVerb)},
+        {"fero", Plain(FeroVerb)},
+        {"volo", Volo("volo")},
+        {"nolo", Volo("nolo")},
+        {"malo", Volo("malo")},
+        {"fio", Plain(FioVerb)},
+        {"edo", Plain(EdoVerb)},
+        {"pron", Plain(PronounForms)},
+        {"num", Plain(NumeralForms)},
+        {"forms", Plain([](const Parts& parts) { return Forms(parts); })},
+    };
+    return generators;
+}
+
+bool IsAdjectiveClass(std::string_view name) {
+    return name == "adj12" || name == "adj3";
+}
+
+Comparison ComparisonOf(const SourceLine& line) {
+    Comparison comparison;
+    for (const Modifier& modifier : line.modifiers) {
+        if (modifier.name != "comp" && modifier.name != "adv") {
+            continue;
+        }
+        if (!IsAdjectiveClass(line.className)) {
+            throw ParadigmError(modifier.name + ": is only for adj12 and adj3");
+        }
+        const std::vector<std::string>& words = modifier.words;
+        if (modifier.name == "comp") {
+            comparison.stated = true;
+            comparison.comparative = words[0];
+            comparison.superlatives.assign(words.begin() + 1, words.end());
+        } else {
+            comparison.adverbs = words.size() == 1 && words[0] == "-" ? Forms{} : Forms(words);
+        }
+    }
+    return comparison;
+}
+
+void RequireForms(const std::vector<std::string>& words, const std::string& where) {
+    for (const std::string& word : words) {
+        if (word == "-") {
+            throw ParadigmError(where + "'-' is not a form");
+        }
+    }
+}
+
+} // namespace
+
+Forms FormsOf(const SourceLine& line) {
+    const auto found = Generators().find(line.className);
+    if (found == Generators().end()) {
+        throw ParadigmError("unknown class '" + line.className + "'");
+    }
+    Forms forms;
+    try {
+        if (line.className == "forms") {
+            RequireForms(line.parts, "");
+        }
+        forms = found->second(line.parts, ComparisonOf(line));
+    } catch (const ParadigmError& e) {
+        throw ParadigmError(line.className + ": " + e.what());
+    }
+    std::unordered_set<std::string> dropped;
+    for (const Modifier& modifier : line.modifiers) {
+        if (modifier.name == "also") {
+            RequireForms(modifier.words, "also: ");
+            Append(forms, modifier.words);
+        } else if (modifier.name == "not") {
+            dropped.insert(modifier.words.begin(), modifier.words.end());
+        }
+    }
+    forms = Unique(forms);
+    for (const std::string& form : dropped) {
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) {
+            throw ParadigmError("not: '" + form + "' is not a form of this headword");
+        }
+    }
+    Forms kept;
+    for (const std::string& form : forms) {
+        if (!dropped.contains(form)) {
+            kept.push_back(form);
+        }
+    }
+    return kept;
+}
+
+Forms WithEnclitics(const Forms& forms) {
+    Forms all = forms;
+    for (std::string_view enclitic : {"que", "ne", "ve"}) {
+        for (const std::string& form : forms) {
+            all.push_back(form + std::string(enclitic));
+        }
+    }
+    return Unique(all);
+}
+
+} // namespace quarvel::hdwgen

@@ -1,0 +1,171 @@
+#include "SourceParser.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace quarvel::hdwgen {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kModifierNames = {"also", "not", "comp", "adv"};
+
+class LineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == separator) {
+            pieces.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return pieces;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && IsBlank(s[i])) {
+            ++i;
+        }
+        std::size_t start = i;
+        while (i < s.size() && !IsBlank(s[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(s.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+// A part or form as written, lower-cased and without its long-vowel marks; "-" stays.
+std::string Normalised(std::string_view word) {
+    if (word == "-") {
+        return "-";
+    }
+    std::string result;
+    for (char c : word) {
+        if (c >= 'A' && c <= 'Z') {
+            result += static_cast<char>(c - 'A' + 'a');
+        } else if (c >= 'a' && c <= 'z') {
+            result += c;
+        } else if (c != '~') {
+            throw LineError("'" + std::string(word) +
+                            "' holds a character other than a letter or ~");
+        }
+    }
+    if (result.empty()) {
+        throw LineError("'" + std::string(word) + "' holds no letter");
+    }
+    return result;
+}
+
+std::vector<std::string> NormalisedWords(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::string_view word : Words(text)) {
+        words.push_back(Normalised(word));
+    }
+    return words;
+}
+
+Modifier ParseModifier(std::string_view field) {
+    const std::size_t colon = field.find(':');
+    const std::string_view name = Trim(field.substr(0, colon));
+    bool known = false;
+    for (std::string_view candidate : kModifierNames) {
+        known = known || candidate == name;
+    }
+    if (colon == std::string_view::npos || !known) {
+        throw LineError("unknown modifier '" + std::string(Trim(field)) +
+                        "'; expected also:, not:, comp: or adv:");
+    }
+    Modifier modifier{std::string(name), NormalisedWords(field.substr(colon + 1))};
+    if (modifier.words.empty()) {
+        throw LineError("modifier " + modifier.name + ": lists nothing");
+    }
+    return modifier;
+}
+
+SourceLine ParseLine(std::string_view text) {
+    const std::size_t bar = text.find('|');
+    if (bar == std::string_view::npos) {
+        throw LineError("expected KEY | CLASS | PARTS");
+    }
+    SourceLine line;
+    line.key = std::string(Trim(text.substr(0, bar)));
+    if (line.key.empty()) {
+        throw LineError("the key is empty");
+    }
+    std::string_view rest = text.substr(bar + 1);
+    rest = rest.substr(0, rest.find('#'));
+    const std::vector<std::string_view> fields = Split(rest, '|');
+    if (fields.size() < 2) {
+        throw LineError("expected KEY | CLASS | PARTS");
+    }
+    const std::vector<std::string_view> classWords = Words(fields[0]);
+    if (classWords.size() != 1) {
+        throw LineError("expected one class name, found '" + std::string(Trim(fields[0])) + "'");
+    }
+    line.className = std::string(classWords[0]);
+    line.parts = NormalisedWords(fields[1]);
+    if (line.parts.empty()) {
+        throw LineError("no parts given");
+    }
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        line.modifiers.push_back(ParseModifier(fields[i]));
+    }
+    return line;
+}
+
+} // namespace
+
+SourceError MakeSourceError(std::string_view fileName, std::size_t number, std::string_view what) {
+    return {number,
+            std::string(fileName) + ":" + std::to_string(number) + ": " + std::string(what)};
+}
+
+ParsedSource ParseSource(std::string_view text, std::string_view fileName) {
+    ParsedSource parsed;
+    std::size_t number = 0;
+    std::vector<std::string_view> rows = Split(text, '\n');
+    if (!rows.empty() && rows.back().empty()) {
+        rows.pop_back();
+    }
+    for (std::string_view row : rows) {
+        ++number;
+        const std::string_view trimmed = Trim(row);
+        if (trimmed.empty() || trimmed.front() == '#') {
+            continue;
+        }
+        try {
+            SourceLine line = ParseLine(trimmed);
+            line.number = number;
+            parsed.lines.push_back(std::move(line));
+        } catch (const LineError& e) {
+            parsed.errors.push_back(MakeSourceError(fileName, number, e.what()));
+        }
+    }
+    return parsed;
+}
+
+} // namespace quarvel::hdwgen

@@ -1,0 +1,148 @@
+#include "Verbs.h"
+
+#include "VerbSystems.h"
+
+namespace quarvel::hdwgen {
+
+namespace {
+
+// The present stem from the first person and the infinitive, checking that they agree.
+std::string PresentStem(Conjugation c, const std::string& present, const std::string& infinitive,
+                        bool deponent) {
+    std::string_view presentEnding;
+    std::string_view infinitiveEnding;
+    switch (c) {
+    case Conjugation::First:
+        presentEnding = deponent ? "or" : "o";
+        infinitiveEnding = deponent ? "ari" : "are";
+        break;
+    case Conjugation::Second:
+        presentEnding = deponent ? "eor" : "eo";
+        infinitiveEnding = deponent ? "eri" : "ere";
+        break;
+    case Conjugation::Third:
+        presentEnding = deponent ? "or" : "o";
+        infinitiveEnding = deponent ? "i" : "ere";
+        break;
+    case Conjugation::ThirdIo:
+        presentEnding = deponent ? "ior" : "io";
+        infinitiveEnding = deponent ? "i" : "ere";
+        break;
+    case Conjugation::Fourth:
+        presentEnding = deponent ? "ior" : "io";
+        infinitiveEnding = deponent ? "iri" : "ire";
+        break;
+    }
+    const std::string stem = Cut(present, presentEnding, "the present");
+    const std::string infinitiveStem = Cut(infinitive, infinitiveEnding, "the infinitive");
+    if (stem != infinitiveStem) {
+        throw ParadigmError("the present '" + present + "' and the infinitive '" + infinitive +
+                            "' have different stems");
+    }
+    return stem;
+}
+
+// Drops a "sum" written after the perfect participle.
+Parts WithoutSum(const Parts& parts) {
+    Parts result = parts;
+    if (result.size() >= 4 && result[3] == "sum") {
+        result.erase(result.begin() + 3);
+    }
+    return result;
+}
+
+void AppendFutureParticiple(Forms& forms, const std::string& participle) {
+    Cut(participle, "urus", "the future participle");
+    Append(forms, Participle(participle));
+}
+
+// The short imperatives dic, duc, fac beside the regular ones.
+void AppendShortImperative(Forms& forms, Conjugation c, const std::string& stem) {
+    const bool dicDuc = c == Conjugation::Third && (EndsWith(stem, "dic") || EndsWith(stem, "duc"));
+    if (dicDuc || (c == Conjugation::ThirdIo && stem == "fac")) {
+        forms.push_back(stem);
+    }
+}
+
+// The participle in -us of a deponent or semi-deponent with its future participle, and the
+// supines where the verb has them.
+void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines) {
+    if (parts[2] != "-") {
+        const std::string stem = Cut(parts[2], "us", "the perfect participle");
+        Append(forms, Participle(parts[2]));
+        if (parts.size() < 4) {
+            Append(forms, Participle(stem + "urus"));
+        }
+        if (supines) {
+            Append(forms, stem, "um u");
+        }
+    }
+    if (parts.size() == 4) {
+        AppendFutureParticiple(forms, parts[3]);
+    }
+}
+
+} // namespace
+
+Forms ActiveVerb(Conjugation c, const Parts& parts) {
+    RequireParts(parts, 4, 5, "present, infinitive, perfect, supine, future participle");
+    const std::string& present = parts[0];
+    const std::string& perfect = parts[2];
+    const std::string& supine = parts[3];
+    if ((present == "-") != (parts[1] == "-")) {
+        throw ParadigmError("the present and the infinitive must be given or missing together");
+    }
+    Forms forms;
+    std::string stem;
+    if (present != "-") {
+        stem = PresentStem(c, present, parts[1], false);
+        Append(forms, PresentActive(c, stem));
+        AppendShortImperative(forms, c, stem);
+        Append(forms, PresentPassive(c, stem));
+        Append(forms, PresentParticipleAndGerund(c, stem));
+    }
+    if (perfect != "-") {
+        Append(forms, PerfectSystem(perfect, stem));
+    }
+    const bool supineIsParticiple = EndsWith(supine, "urus");
+    if (supine != "-" && !supineIsParticiple) {
+        Forms supineForms = SupineSystem(supine);
+        if (parts.size() == 5) {
+            // A future participle of its own replaces the one built on the supine.
+            supineForms = Participle(Cut(supine, "um", "the supine") + "us");
+            Append(supineForms, Cut(supine, "um", "the supine"), "um u");
+        }
+        Append(forms, supineForms);
+    }
+    if (supineIsParticiple) {
+        AppendFutureParticiple(forms, supine);
+    }
+    if (parts.size() == 5) {
+        AppendFutureParticiple(forms, parts[4]);
+    }
+    return forms;
+}
+
+Forms DeponentVerb(Conjugation c, const Parts& given) {
+    const Parts parts = WithoutSum(given);
+    RequireParts(parts, 3, 4, "present, infinitive, perfect participle, future participle");
+    RequirePresent(parts[0], "the present");
+    const std::string stem = PresentStem(c, parts[0], parts[1], true);
+    Forms forms = PresentPassive(c, stem);
+    Append(forms, PresentParticipleAndGerund(c, stem));
+    AppendPerfectParticiple(forms, parts, true);
+    return forms;
+}
+
+Forms SemiDeponentVerb(Conjugation c, const Parts& given) {
+    const Parts parts = WithoutSum(given);
+    RequireParts(parts, 3, 3, "present, infinitive, perfect participle");
+    RequirePresent(parts[0], "the present");
+    const std::string stem = PresentStem(c, parts[0], parts[1], false);
+    Forms forms = PresentActive(c, stem);
+    Append(forms, PresentParticipleAndGerund(c, stem));
+    AppendPerfectParticiple(forms, parts, false);
+    return forms;
+}
+
+} // namespace quarvel::hdwgen

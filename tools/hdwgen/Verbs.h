@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Forms.h"
+#include "VerbEndings.h"
+
+namespace quarvel::hdwgen {
+
+// Every form of an active verb from present, infinitive, perfect, supine ("-" where missing) and
+// an optional future participle; a supine in -urus is taken as the future participle.
+Forms ActiveVerb(Conjugation c, const Parts& parts);
+
+// Every form of a deponent from present, infinitive, perfect participle (a following "sum" is
+// ignored) and an optional future participle.
+Forms DeponentVerb(Conjugation c, const Parts& parts);
+
+// Every form of a semi-deponent (active present system, perfect from the participle) from
+// present, infinitive and perfect participle.
+Forms SemiDeponentVerb(Conjugation c, const Parts& parts);
+
+} // namespace quarvel::hdwgen

@@ -1,0 +1,68 @@
+// quarvel-hdwgen: writes the headword index from the headword source list.
+//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX
+// Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.
+
+#include "IndexBuilder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Reason() {
+    return std::strerror(errno);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(path + ": cannot be read: " + Reason());
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+        !out.flush()) {
+        throw std::runtime_error(path + ": cannot be written: " + Reason());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    quarvel::hdwgen::IndexOptions options;
+    if (!args.empty() && args.front() == "--no-enclitics") {
+        options.enclitics = false;
+        args.erase(args.begin());
+    }
+    if (args.size() != 2) {
+        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX\n";
+        return 2;
+    }
+    try {
+        const quarvel::hdwgen::IndexResult result =
+            quarvel::hdwgen::BuildIndex(ReadFile(args[0]), args[0], options);
+        for (const std::string& error : result.errors) {
+            std::cerr << error << '\n';
+        }
+        if (!result.errors.empty()) {
+            return 1;
+        }
+        WriteFile(args[1], result.index);
+    } catch (const std::exception& e) {
+        std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
