@@ -70,6 +70,15 @@ const AdjectiveRow kAdjectives[] = {
      "parvas minor minoris minori minorem minore minores minorum minoribus minus minora "
      "minimus minimi minimo minimum minime minimorum minimis minimos minima minimae minimam "
      "minimarum minimas paulum"},
+    {"superus, two superlatives, adverbs regular",
+     false,
+     {"superus", "supera", "superum"},
+     Irregular("superior", {"summus", "supremus"}, std::nullopt),
+     "superus superi supero superum supere superorum superis superos supera superae superam "
+     "superarum superas superior superioris superiori superiorem superiore superiores "
+     "superiorum superioribus superius superiora summus summi summo summum summe summorum "
+     "summis summos summa summae summam summarum summas supremus supremi supremo supremum "
+     "supreme supremorum supremis supremos suprema supremae supremam supremarum supremas"},
     {"medius, no comparison, no adverb",
      false,
      {"medius", "media", "medium"},
