@@ -1,0 +1,46 @@
+# Installs the reader under PREFIX and checks that every file is where the desktop menu, the
+# manual and the program itself look for it. Expects BUILD_DIR, PREFIX and WITH_LARGE_ICON.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component reader
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed:\n${out}")
+endif()
+
+set(expected
+    bin/quarvel
+    share/quarvel/quarvel.txt
+    share/quarvel/quahdwds.dat
+    share/quarvel/qualex.txt
+    share/quarvel/preface.doc
+    share/applications/quarvel.desktop
+    share/icons/hicolor/32x32/apps/quarvel.png
+    share/man/man1/quarvel.1)
+if(WITH_LARGE_ICON)
+    list(APPEND expected share/icons/hicolor/64x64/apps/quarvel.png)
+endif()
+set(missing "")
+foreach(file IN LISTS expected)
+    if(NOT EXISTS "${PREFIX}/${file}")
+        string(APPEND missing "  ${file}\n")
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "Not installed under ${PREFIX}:\n${missing}")
+endif()
+execute_process(COMMAND test -x "${PREFIX}/bin/quarvel" RESULT_VARIABLE not_executable)
+if(not_executable)
+    message(FATAL_ERROR "${PREFIX}/bin/quarvel is not executable")
+endif()
+
+# The menu starts the program in the installed data folder, named by its absolute path.
+file(STRINGS "${PREFIX}/share/applications/quarvel.desktop" path_lines REGEX "^Path=")
+if(NOT path_lines STREQUAL "Path=${PREFIX}/share/quarvel")
+    message(FATAL_ERROR
+        "The desktop entry says '${path_lines}', not 'Path=${PREFIX}/share/quarvel'")
+endif()
+file(STRINGS "${PREFIX}/share/applications/quarvel.desktop" exec_lines REGEX "^Exec=")
+if(NOT exec_lines STREQUAL "Exec=${PREFIX}/bin/quarvel")
+    message(FATAL_ERROR "The desktop entry says '${exec_lines}', not 'Exec=${PREFIX}/bin/quarvel'")
+endif()
