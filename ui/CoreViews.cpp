@@ -1,0 +1,91 @@
+#include "CoreViews.h"
+
+#include "Cp1252.h"
+#include "Quarvel.h"
+#include "Titlepg.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quarvel {
+
+void ReadingBoxes::SetBoxText(Box box, const std::string& text) {
+    window_.box(box)->setPlainText(FromCore(text));
+}
+
+void ReadingBoxes::ShowBox(Box box) {
+    window_.box(box)->setVisible(true);
+}
+
+void ReadingBoxes::HideBox(Box box) {
+    window_.box(box)->setVisible(false);
+}
+
+void ReadingBoxes::SetTitle(const std::string& title) {
+    window_.setWindowTitle(FromCore(title));
+}
+
+void MainCaptions::SetCaption(Caption which, const std::string& text) {
+    if (which == Caption::NoteButton)
+        window_.noteButton()->setText(FromCore(text));
+    else if (QAction* item = window_.menuItem(which))
+        item->setText(FromCore(text));
+}
+
+std::string LexBoxText::Text() const {
+    return ToCore(window_.lexBox()->toPlainText());
+}
+
+void LexBoxText::SetText(const std::string& text) {
+    window_.lexBox()->setPlainText(FromCore(text));
+}
+
+std::string LatinSelection::SelectedText() const {
+    return ToCore(window_.box(Box::Latin)->textCursor().selectedText());
+}
+
+void SystemClipboard::SetText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(FromCore(text));
+}
+
+std::string SystemClipboard::Text() const {
+    return ToCore(QGuiApplication::clipboard()->text());
+}
+
+LazyTitleWindow::LazyTitleWindow(Session& session) : session_(session) {}
+
+LazyTitleWindow::~LazyTitleWindow() = default;
+
+Titlepg& LazyTitleWindow::Window() {
+    if (!window_) {
+        window_ = std::make_unique<Titlepg>(session_);
+        window_->load();
+    }
+    return *window_;
+}
+
+void LazyTitleWindow::SetCaption(Caption which, const std::string& text) {
+    Titlepg& window = Window();
+    switch (which) {
+    case Caption::Line1:
+        window.line1()->setText(FromCore(text));
+        break;
+    case Caption::Line3:
+        window.line3()->setText(FromCore(text));
+        break;
+    case Caption::QuitButton:
+        window.quitButton()->setText(FromCore(text));
+        break;
+    case Caption::ContinueButton:
+        window.continueButton()->setText(FromCore(text));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quarvel

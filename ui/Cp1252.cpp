@@ -1,0 +1,69 @@
+#include "Cp1252.h"
+
+#include <QList>
+
+#include <array>
+
+namespace quarvel {
+
+namespace {
+
+// Bytes 0x80 to 0x9F; all other bytes are the Unicode code points of the same value.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr char Unmappable = '?';
+
+char EncodeOne(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < HighControls.size(); ++i)
+        if (HighControls[i] == c)
+            return static_cast<char>(0x80 + i);
+    return Unmappable;
+}
+
+} // namespace
+
+QString DecodeCp1252(const std::string& bytes) {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (unsigned char byte : bytes)
+        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte));
+    return text;
+}
+
+std::string EncodeCp1252(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (char32_t c : text.toUcs4())
+        bytes += EncodeOne(c);
+    return bytes;
+}
+
+QString FromCore(const std::string& bytes) {
+    return DecodeCp1252(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string ToCore(const QString& text) {
+    QString lines = text;
+    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return EncodeCp1252(lines);
+}
+
+QString FromSystemMessage(const char* message) {
+    const QByteArray bytes(message);
+    QString text = QString::fromLocal8Bit(bytes);
+    // Bytes that are not text in the system's encoding are taken as code page 1252.
+    if (text.contains(QChar::ReplacementCharacter))
+        text = DecodeCp1252(bytes.toStdString());
+    return text;
+}
+
+} // namespace quarvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace quarvel {
+
+// Key preview for a top-level window: every key-down, auto-repeats included, is reported before
+// the control with the focus sees it, and then goes on to that control untouched.
+class KeyPreview : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches the window of the top-level widget; its native window is created here if need be.
+    explicit KeyPreview(QWidget& window);
+
+signals:
+    // The Windows virtual-key code (F5 is 116; 0 for keys without one) and the modifier state
+    // (Shift 1, Ctrl 2, Alt 4).
+    void keyDown(int keyCode, int modifiers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The Windows virtual-key code of a Qt key: letters, digits, function keys and the common
+// editing keys; 0 for any other key.
+int VirtualKeyCode(int qtKey);
+// Shift 1, Ctrl 2, Alt 4.
+int ModifierState(Qt::KeyboardModifiers modifiers);
+
+} // namespace quarvel

@@ -1,0 +1,102 @@
+#include "Layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quarvel::layout {
+
+int Pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect Pixels(const Rect& rect) {
+    return QRect(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height));
+}
+
+namespace {
+
+QColor ToQColor(const Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+void SetFont(QWidget& control, const Font& spec) {
+    if (spec.family == nullptr)
+        return;
+    QFont font = control.font();
+    font.setFamily(QString::fromLatin1(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    control.setFont(font);
+}
+
+// Colours hold in every state, so that a disabled box keeps them instead of the toolkit's grey.
+void SetColours(QWidget& control, const Control& spec) {
+    QPalette palette = control.palette();
+    if (spec.background) {
+        palette.setColor(QPalette::All, QPalette::Base, ToQColor(*spec.background));
+        palette.setColor(QPalette::All, QPalette::Window, ToQColor(*spec.background));
+        control.setAutoFillBackground(true);
+    }
+    if (spec.text) {
+        palette.setColor(QPalette::All, QPalette::Text, ToQColor(*spec.text));
+        palette.setColor(QPalette::All, QPalette::WindowText, ToQColor(*spec.text));
+    }
+    control.setPalette(palette);
+}
+
+void SetUpTextBox(QPlainTextEdit& box, ScrollBar scrollBar) {
+    box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+    box.setTabChangesFocus(true);
+}
+
+} // namespace
+
+void Paint(QWidget& widget, const Colour& background) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::All, QPalette::Window, ToQColor(background));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void Place(QWidget& control, const Control& spec) {
+    control.setObjectName(QString::fromLatin1(spec.name));
+    control.setGeometry(Pixels(spec.rect));
+    SetColours(control, spec);
+    SetFont(control, spec.font);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&control))
+        SetUpTextBox(*box, spec.scrollBar);
+    if (spec.tabPosition < 0 || !spec.enabled)
+        control.setFocusPolicy(Qt::NoFocus);
+    control.setEnabled(spec.enabled);
+    control.setVisible(spec.visible);
+}
+
+void OrderTabs(std::span<const Control> specs, std::span<QWidget* const> controls) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].tabPosition >= 0)
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return specs[a].tabPosition < specs[b].tabPosition;
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(controls[order[i - 1]], controls[order[i]]);
+}
+
+void SubstituteFonts() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+}
+
+} // namespace quarvel::layout

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QRect>
+
+#include <optional>
+#include <span>
+
+class QWidget;
+
+namespace quarvel::layout {
+
+// Rectangles and positions in twips (1/1440 inch), measured from the top-left corner of the
+// window's client area; 15 twips are one logical pixel.
+struct Rect {
+    int left, top, width, height;
+};
+
+struct Colour {
+    int red, green, blue;
+};
+
+// A font by family and point size; an empty family leaves the toolkit's default font.
+struct Font {
+    const char* family;
+    double points;
+    bool bold;
+};
+
+enum class ScrollBar { None, Vertical };
+
+// One control of a window's layout table.
+struct Control {
+    const char* name;
+    Rect rect;
+    std::optional<Colour> background;
+    std::optional<Colour> text;
+    Font font;
+    ScrollBar scrollBar; // text boxes only
+    int tabPosition;     // -1: never takes the focus
+    bool visible;
+    bool enabled;
+};
+
+// A window of the layout table: its name, position on the screen and client area size.
+struct Window {
+    const char* name;
+    Rect frame;
+    std::optional<Colour> background;
+};
+
+inline constexpr Font DefaultFont{nullptr, 0, false};
+inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour White{255, 255, 255};
+
+// round(twips / 15).
+int Pixels(int twips);
+QRect Pixels(const Rect& rect);
+
+// Gives the control its name, rectangle, colours, font, scroll bar, visibility and enabled state.
+void Place(QWidget& control, const Control& spec);
+// Fills a widget's background with the colour.
+void Paint(QWidget& widget, const Colour& background);
+// Chains the focus order of the controls by their tab positions; controls[i] belongs to specs[i].
+void OrderTabs(std::span<const Control> specs, std::span<QWidget* const> controls);
+// Makes "MS Sans Serif" and "Times New Roman" resolve to fonts that are installed here.
+void SubstituteFonts();
+
+} // namespace quarvel::layout

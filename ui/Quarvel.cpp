@@ -1,0 +1,229 @@
+#include "Quarvel.h"
+
+#include "Captions.h"
+#include "Cp1252.h"
+#include "KeyPreview.h"
+#include "Layout.h"
+#include "Session.h"
+#include "TextBoxes.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quarvel {
+
+namespace {
+
+using layout::Black;
+using layout::DefaultFont;
+using layout::ScrollBar;
+using layout::White;
+
+constexpr layout::Colour Teal{0, 128, 128};
+constexpr layout::Colour Cyan{0, 255, 255};
+constexpr layout::Font SansBold10{"MS Sans Serif", 9.75, true};
+constexpr layout::Font SansBold18{"MS Sans Serif", 18, true};
+
+// Position on the screen and client area, which lies below the menu bar.
+constexpr layout::Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
+
+enum Row { LatinTextBoxRow, NoteBoxRow, LexBoxRow, RevButtonRow, NoteButtonRow, ForButtonRow };
+
+constexpr layout::Control Controls[] = {
+    // name          left  top   width height  background text   font        scroll bar
+    //                                                        tab visible enabled
+    {"LatinTextBox",
+     {360, 240, 7095, 4215},
+     White,
+     Black,
+     SansBold10,
+     ScrollBar::Vertical,
+     3,
+     true,
+     true},
+    {"NoteBox",
+     {360, 240, 7095, 4215},
+     White,
+     Black,
+     DefaultFont,
+     ScrollBar::Vertical,
+     4,
+     false,
+     true},
+    {"LexBox", {360, 4440, 7095, 615}, Cyan, Black, DefaultFont, ScrollBar::None, 5, true, false},
+    {"RevButton", {480, 5280, 855, 435}, {}, {}, SansBold18, ScrollBar::None, 2, true, true},
+    {"NoteButton", {2880, 5280, 1695, 375}, {}, {}, DefaultFont, ScrollBar::None, 0, true, true},
+    {"ForButton", {6120, 5280, 855, 435}, {}, {}, SansBold18, ScrollBar::None, 1, true, true},
+};
+
+const char* const StartTitle = " Quarvel Dravonis";
+const char* const StepBackCaption = " <<";
+const char* const StepForwardCaption = " >>";
+const char* const LexBoxStartText = " ";
+const char* const PromptTitle = "Quarvel";
+// The help message has no title; X11 would put the program's name into an empty one.
+const char* const BlankTitle = " ";
+
+} // namespace
+
+Quarvel::Quarvel(Session& session) : session_(session) {
+    createControls();
+    createMenu();
+    placeWindow();
+    connectControls();
+    connectKeyPreview();
+}
+
+void Quarvel::createControls() {
+    auto* client = new QWidget(this);
+    layout::Paint(*client, *Frame.background);
+    setCentralWidget(client);
+
+    latinTextBox_ = new CaptureTextBox(client);
+    noteBox_ = new QPlainTextEdit(client);
+    lexBox_ = new QPlainTextEdit(client);
+    revButton_ = new QPushButton(QString::fromLatin1(StepBackCaption), client);
+    noteButton_ = new QPushButton(FromCore(TextsFor(0).ShowNotes), client);
+    forButton_ = new QPushButton(QString::fromLatin1(StepForwardCaption), client);
+
+    const std::array<QWidget*, std::size(Controls)> controls = {
+        latinTextBox_, noteBox_, lexBox_, revButton_, noteButton_, forButton_};
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        layout::Place(*controls[i], Controls[i]);
+    layout::OrderTabs(Controls, controls);
+
+    lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
+    lexBox_->setTextInteractionFlags(Qt::NoTextInteraction);
+    noteButton_->setFocus();
+}
+
+void Quarvel::createMenu() {
+    // Four items on the bar itself, no drop-downs; each acts when chosen.
+    menuBar()->setNativeMenuBar(false);
+    const LanguageTexts& latin = TextsFor(0);
+    auto addItem = [this](const char* name, const char* caption) {
+        QAction* item = menuBar()->addAction(FromCore(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    chooseFab_ = addItem("ChooseFab", latin.ChooseFab);
+    chooseAux_ = addItem("ChooseAux", latin.ChooseAux);
+    choosePref_ = addItem("ChoosePref", latin.ChoosePref);
+    chooseExit_ = addItem("ChooseExit", latin.ChooseExit);
+}
+
+void Quarvel::placeWindow() {
+    setObjectName(QString::fromLatin1(Frame.name));
+    setWindowTitle(FromCore(StartTitle));
+    QIcon icon(QStringLiteral(":/quarvel.png"));
+    icon.addFile(QStringLiteral(":/quarvel.ico"));
+    setWindowIcon(icon);
+    // The window is as tall as the menu bar and the client area together.
+    const QRect client = layout::Pixels(Frame.frame);
+    const int menuHeight = menuBar()->heightForWidth(client.width()) > 0
+                               ? menuBar()->heightForWidth(client.width())
+                               : menuBar()->sizeHint().height();
+    setGeometry(client.x(), client.y(), client.width(), menuHeight + client.height());
+}
+
+void Quarvel::connectControls() {
+    connect(forButton_, &QPushButton::clicked, this, &Quarvel::stepForward);
+    connect(revButton_, &QPushButton::clicked, this, &Quarvel::stepBack);
+    connect(noteButton_, &QPushButton::clicked, this, &Quarvel::toggleView);
+    connect(latinTextBox_, &CaptureTextBox::clicked, this, &Quarvel::captureWord);
+    connect(latinTextBox_, &CaptureTextBox::doubleClicked, this, &Quarvel::captureWord);
+    connect(latinTextBox_, &CaptureTextBox::characterTyped, this, &Quarvel::captureOnEnter);
+    connect(chooseFab_, &QAction::triggered, this, &Quarvel::chooseParagraph);
+    connect(chooseAux_, &QAction::triggered, this, &Quarvel::showHelp);
+    connect(choosePref_, &QAction::triggered, this, &Quarvel::showAbout);
+    connect(chooseExit_, &QAction::triggered, this, &Quarvel::exitReading);
+}
+
+void Quarvel::connectKeyPreview() {
+    auto* preview = new KeyPreview(*this);
+    connect(preview, &KeyPreview::keyDown, this, &Quarvel::switchLanguage);
+}
+
+void Quarvel::load() {
+    session_.Reader().StartReading();
+    hide();
+    session_.ShowTitleWindow();
+}
+
+QPlainTextEdit* Quarvel::box(Box which) const {
+    return which == Box::Latin ? latinTextBox_ : noteBox_;
+}
+
+QAction* Quarvel::menuItem(Caption which) const {
+    switch (which) {
+    case Caption::ChooseFab:
+        return chooseFab_;
+    case Caption::ChooseAux:
+        return chooseAux_;
+    case Caption::ChoosePref:
+        return choosePref_;
+    case Caption::ChooseExit:
+        return chooseExit_;
+    default:
+        return nullptr;
+    }
+}
+
+void Quarvel::closeEvent(QCloseEvent* event) {
+    event->accept();
+    session_.End(0);
+}
+
+void Quarvel::stepForward() {
+    session_.Attempt([this] { session_.Reader().StepForward(); });
+}
+
+void Quarvel::stepBack() {
+    session_.Attempt([this] { session_.Reader().StepBack(); });
+}
+
+void Quarvel::toggleView() {
+    session_.Attempt([this] { session_.Reader().ToggleView(); });
+}
+
+void Quarvel::captureWord() {
+    session_.Attempt([this] { session_.Capture().Capture(); });
+}
+
+void Quarvel::captureOnEnter(int& code) {
+    session_.Attempt([this, &code] { session_.Capture().KeyPress(code); });
+}
+
+void Quarvel::chooseParagraph() {
+    // A cancelled prompt answers with the empty text.
+    const QString answer = QInputDialog::getText(this, QString::fromLatin1(PromptTitle),
+                                                 FromCore(session_.Language().ParagraphPrompt()));
+    session_.Attempt([this, &answer] { session_.Reader().GoToParagraph(ToCore(answer)); });
+}
+
+void Quarvel::showHelp() {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(BlankTitle),
+                    FromCore(session_.Language().HelpMessage()), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Quarvel::showAbout() {
+    session_.Attempt([this] { session_.ShowAboutWindow(); });
+}
+
+void Quarvel::exitReading() {
+    hide();
+    session_.ShowTitleWindow();
+}
+
+void Quarvel::switchLanguage(int keyCode, int modifiers) {
+    session_.Language().KeyDown(keyCode, modifiers);
+}
+
+} // namespace quarvel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Captions.h"
+#include "ReadingDisplay.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quarvel {
+
+class CaptureTextBox;
+class Session;
+
+// The main window: the paragraph on show as Latin text or notes, the definitions of the word
+// last looked up, the step buttons and the menu bar. It forwards every action to the session's
+// reading and shows what the reading tells it.
+class Quarvel : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Creates the window and its controls, hidden.
+    explicit Quarvel(Session& session);
+
+    // The window's load: the reading starts, then this window gives way to the title window.
+    void load();
+
+    QPlainTextEdit* box(Box which) const;
+    QPlainTextEdit* lexBox() const { return lexBox_; }
+    QPushButton* noteButton() const { return noteButton_; }
+    // The menu item of a menu caption; null for the other captions.
+    QAction* menuItem(Caption which) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void stepForward();
+    void stepBack();
+    void toggleView();
+    void captureWord();
+    void captureOnEnter(int& code);
+    void chooseParagraph();
+    void showHelp();
+    void showAbout();
+    void exitReading();
+    void switchLanguage(int keyCode, int modifiers);
+
+private:
+    void createControls();
+    void createMenu();
+    void placeWindow();
+    void connectControls();
+    void connectKeyPreview();
+
+    Session& session_;
+    CaptureTextBox* latinTextBox_ = nullptr;
+    QPlainTextEdit* noteBox_ = nullptr;
+    QPlainTextEdit* lexBox_ = nullptr;
+    QPushButton* revButton_ = nullptr;
+    QPushButton* noteButton_ = nullptr;
+    QPushButton* forButton_ = nullptr;
+    QAction* chooseFab_ = nullptr;
+    QAction* chooseAux_ = nullptr;
+    QAction* choosePref_ = nullptr;
+    QAction* chooseExit_ = nullptr;
+};
+
+} // namespace quarvel

@@ -1,0 +1,109 @@
+#include "Session.h"
+
+#include "Cp1252.h"
+#include "DataFileError.h"
+#include "Layout.h"
+#include "Preface.h"
+#include "Quarvel.h"
+#include "Titlepg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace quarvel {
+
+namespace {
+constexpr int FailedStatus = 1;
+const char* const ProgramName = "Quarvel";
+} // namespace
+
+Session::ToolkitSetUp::ToolkitSetUp() {
+    layout::SubstituteFonts();
+    // The program ends by Quit or by closing the main window, never by a window left alone.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Session::Session(Folder& folder)
+    : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
+      mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
+      titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
+      reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_),
+      capture_(selection_, clipboard_, lookup_) {}
+
+Session::~Session() {
+    delete aboutWindow_;
+}
+
+Preface* Session::AboutWindow() const {
+    return aboutWindow_;
+}
+
+bool Session::Start() {
+    try {
+        mainWindow_->load();
+        return true;
+    } catch (const DataFileError& error) {
+        Report(error);
+        exitStatus_ = FailedStatus;
+        return false;
+    }
+}
+
+void Session::Attempt(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DataFileError& error) {
+        Report(error);
+        End(FailedStatus);
+    }
+}
+
+void Session::Report(const DataFileError& error) {
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName),
+                    FromSystemMessage(error.what()), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Session::End(int status) {
+    exitStatus_ = status;
+    if (aboutWindow_)
+        aboutWindow_->hide();
+    mainWindow_->hide();
+    if (titleWindow_.Exists())
+        titleWindow_.Window().hide();
+    // Only a running event loop can end; asking one that has not started would make every later
+    // event loop, a dialog's included, return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(status);
+}
+
+void Session::ShowMainWindow() {
+    mainWindow_->show();
+    mainWindow_->activateWindow();
+}
+
+void Session::ShowTitleWindow() {
+    TitleWindow().show();
+    TitleWindow().activateWindow();
+}
+
+void Session::ShowAboutWindow() {
+    if (!aboutWindow_) {
+        auto window = std::make_unique<Preface>();
+        window->load(language_, folder_);
+        aboutWindow_ = window.release();
+    }
+    aboutWindow_->show();
+    aboutWindow_->activateWindow();
+}
+
+int RunReader(Folder& folder) {
+    Session session(folder);
+    if (!session.Start())
+        return FailedStatus;
+    return QApplication::exec();
+}
+
+} // namespace quarvel

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CoreViews.h"
+#include "InterfaceLanguage.h"
+#include "LexiconLookup.h"
+#include "Reading.h"
+#include "SharedFlags.h"
+#include "WordCapture.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quarvel {
+
+class DataFileError;
+class Folder;
+class Preface;
+class Quarvel;
+class Titlepg;
+
+// One run of the reader: the state the three windows share, the core operations they forward
+// their events to, and the windows themselves.
+class Session {
+public:
+    // Creates the main window, hidden, and the reading around it; nothing is read yet.
+    explicit Session(Folder& folder);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs the main window's load: the reading starts and the title window is shown. False when
+    // a data file failed; the error has then been shown and the program is to end with status 1.
+    bool Start();
+    // Runs an action of a window; a data file that fails is shown and ends the program.
+    void Attempt(const std::function<void()>& action);
+    // Ends the program: every window disappears and the event loop returns the status.
+    void End(int status);
+    // The status the program ends with, once End has run.
+    std::optional<int> ExitStatus() const { return exitStatus_; }
+
+    // Shows the window and gives it the keyboard.
+    void ShowMainWindow();
+    void ShowTitleWindow();
+    // The about window, created and loaded on first use.
+    void ShowAboutWindow();
+
+    Quarvel& MainWindow() { return *mainWindow_; }
+    Titlepg& TitleWindow() { return titleWindow_.Window(); }
+    bool TitleWindowExists() const { return titleWindow_.Exists(); }
+    // Null while the about window does not exist.
+    Preface* AboutWindow() const;
+
+    SharedFlags& Flags() { return flags_; }
+    InterfaceLanguage& Language() { return language_; }
+    Reading& Reader() { return reading_; }
+    WordCapture& Capture() { return capture_; }
+    const LexiconLookup& Lookup() const { return lookup_; }
+
+private:
+    void Report(const DataFileError& error);
+
+    // What the toolkit needs before the first window is made.
+    struct ToolkitSetUp {
+        ToolkitSetUp();
+    };
+
+    ToolkitSetUp toolkitSetUp_;
+    Folder& folder_;
+    SharedFlags flags_;
+    std::unique_ptr<Quarvel> mainWindow_;
+    ReadingBoxes boxes_;
+    MainCaptions mainCaptions_;
+    LexBoxText lexBox_;
+    LatinSelection selection_;
+    SystemClipboard clipboard_;
+    LazyTitleWindow titleWindow_;
+    InterfaceLanguage language_;
+    Reading reading_;
+    LexiconLookup lookup_;
+    WordCapture capture_;
+    QPointer<Preface> aboutWindow_;
+    std::optional<int> exitStatus_;
+};
+
+// Runs the reader on the data files of the folder until it ends; returns the exit status.
+int RunReader(Folder& folder);
+
+} // namespace quarvel

@@ -1,0 +1,140 @@
+#include "Titlepg.h"
+
+#include "Captions.h"
+#include "Cp1252.h"
+#include "InterfaceLanguage.h"
+#include "KeyPreview.h"
+#include "Layout.h"
+#include "Notice.h"
+#include "Session.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+
+namespace quarvel {
+
+namespace {
+
+using layout::Black;
+using layout::DefaultFont;
+using layout::ScrollBar;
+using layout::White;
+
+constexpr layout::Colour Red{255, 0, 0};
+constexpr layout::Font SerifBold24{"Times New Roman", 24, true};
+constexpr layout::Font SansBold10{"MS Sans Serif", 9.75, true};
+
+// No border, title bar or menu bar: the client area is the whole window.
+constexpr layout::Window Frame{"Titlepg", {840, 585, 7800, 6240}, White};
+
+constexpr layout::Control Controls[] = {
+    // name        left  top   width height  background text   font   scroll bar
+    //                                                      tab visible enabled
+    {"Line1", {120, 240, 7575, 615}, White, Red, SerifBold24, ScrollBar::None, -1, true, true},
+    {"Line3", {120, 840, 7575, 375}, White, Black, SansBold10, ScrollBar::None, -1, true, true},
+    {"Image1", {2160, 1200, 3360, 3570}, {}, {}, DefaultFont, ScrollBar::None, -1, true, true},
+    {"CopyriteBox",
+     {2880, 5040, 2175, 975},
+     White,
+     Black,
+     DefaultFont,
+     ScrollBar::None,
+     -1,
+     true,
+     true},
+    {"QuitButton", {840, 5280, 975, 495}, {}, {}, DefaultFont, ScrollBar::None, 1, true, true},
+    {"ContinueButton", {6000, 5280, 975, 495}, {}, {}, DefaultFont, ScrollBar::None, 0, true, true},
+};
+
+// The captions at creation, before the load writes the Latin ones.
+const char* const Line1AtCreation = "QUARVEL  DRAVONIS";
+const char* const Line3AtCreation = "L.  VEBRI  TASCONIS";
+const char* const QuitAtCreation = "&Desiste";
+const char* const ContinueAtCreation = "&Perge";
+// Not shown, as the window has no title bar; it names the window to the system.
+const char* const WindowName = "Quarvel Dravonis";
+
+} // namespace
+
+Titlepg::Titlepg(Session& session) : session_(session) {
+    createControls();
+    placeWindow();
+    connectControls();
+    connectKeyPreview();
+}
+
+void Titlepg::createControls() {
+    line1_ = new QLabel(QString::fromLatin1(Line1AtCreation), this);
+    line3_ = new QLabel(QString::fromLatin1(Line3AtCreation), this);
+    image1_ = new QLabel(this);
+    copyriteBox_ = new QLabel(this);
+    quitButton_ = new QPushButton(QString::fromLatin1(QuitAtCreation), this);
+    continueButton_ = new QPushButton(QString::fromLatin1(ContinueAtCreation), this);
+
+    const std::array<QWidget*, std::size(Controls)> controls = {
+        line1_, line3_, image1_, copyriteBox_, quitButton_, continueButton_};
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        layout::Place(*controls[i], Controls[i]);
+    layout::OrderTabs(Controls, controls);
+
+    line1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    line3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    copyriteBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copyriteBox_->setTextFormat(Qt::PlainText);
+    copyriteBox_->setWordWrap(true);
+    // The picture at its own size, from the top-left corner of its rectangle.
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1_->setPixmap(QPixmap(QStringLiteral(":/title.bmp")));
+    continueButton_->setFocus();
+}
+
+void Titlepg::placeWindow() {
+    setObjectName(QString::fromLatin1(Frame.name));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QString::fromLatin1(WindowName));
+    layout::Paint(*this, *Frame.background);
+    setGeometry(layout::Pixels(Frame.frame));
+}
+
+void Titlepg::connectControls() {
+    connect(continueButton_, &QPushButton::clicked, this, &Titlepg::continueReading);
+    connect(quitButton_, &QPushButton::clicked, this, &Titlepg::quit);
+}
+
+void Titlepg::connectKeyPreview() {
+    auto* preview = new KeyPreview(*this);
+    connect(preview, &KeyPreview::keyDown, this, &Titlepg::switchLanguage);
+}
+
+void Titlepg::load() {
+    session_.Flags().Language = 0;
+    session_.Language().SetLatinCaptions();
+    copyriteBox_->setText(QString());
+    copyriteBox_->setText(FromCore(NoticeText()));
+}
+
+void Titlepg::closeEvent(QCloseEvent* event) {
+    // The window offers no close command; a close request from the system ends the program as
+    // Quit does.
+    event->accept();
+    session_.End(0);
+}
+
+void Titlepg::continueReading() {
+    hide();
+    session_.ShowMainWindow();
+}
+
+void Titlepg::quit() {
+    session_.End(0);
+}
+
+void Titlepg::switchLanguage(int keyCode, int modifiers) {
+    session_.Language().KeyDown(keyCode, modifiers);
+}
+
+} // namespace quarvel
