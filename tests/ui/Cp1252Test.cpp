@@ -1,0 +1,93 @@
+#include "Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quarvel {
+namespace {
+
+TEST(Cp1252, EveryByteComesBackUnchanged) {
+    for (int value = 0; value < 256; ++value) {
+        const std::string byte(1, static_cast<char>(value));
+        const QString decoded = DecodeCp1252(byte);
+        ASSERT_EQ(decoded.size(), 1) << "byte " << value;
+        EXPECT_EQ(EncodeCp1252(decoded), byte) << "byte " << value;
+    }
+}
+
+TEST(Cp1252, AllBytesAtOnceDecodeToDistinctCharacters) {
+    std::string all;
+    for (int value = 0; value < 256; ++value)
+        all += static_cast<char>(value);
+    const QString decoded = DecodeCp1252(all);
+    ASSERT_EQ(decoded.size(), 256);
+    EXPECT_EQ(EncodeCp1252(decoded), all);
+    for (int i = 0; i < 256; ++i)
+        for (int j = i + 1; j < 256; ++j)
+            ASSERT_NE(decoded[i], decoded[j]) << "bytes " << i << " and " << j;
+}
+
+struct ByteRow {
+    const char* name;
+    unsigned char byte;
+    char16_t character;
+};
+
+class Cp1252Bytes : public ::testing::TestWithParam<ByteRow> {};
+
+TEST_P(Cp1252Bytes, DecodeAsWindowsDoes) {
+    const ByteRow& row = GetParam();
+    const QString decoded = DecodeCp1252(std::string(1, static_cast<char>(row.byte)));
+    ASSERT_EQ(decoded.size(), 1);
+    EXPECT_EQ(decoded[0].unicode(), row.character);
+    EXPECT_EQ(EncodeCp1252(QString(QChar(row.character))), std::string(1, char(row.byte)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Cp1252Bytes,
+    ::testing::Values(ByteRow{"EuroSign", 0x80, u'\u20AC'}, ByteRow{"Undefined81", 0x81, 0x0081},
+                      ByteRow{"Undefined8D", 0x8D, 0x008D}, ByteRow{"Undefined8F", 0x8F, 0x008F},
+                      ByteRow{"Undefined90", 0x90, 0x0090}, ByteRow{"Undefined9D", 0x9D, 0x009D},
+                      ByteRow{"LeftQuote", 0x91, u'\u2018'},
+                      ByteRow{"CapitalYDiaeresis", 0x9F, u'\u0178'},
+                      ByteRow{"NoBreakSpace", 0xA0, 0x00A0}, ByteRow{"CopyrightSign", 0xA9, 0x00A9},
+                      ByteRow{"ACircumflex", 0xE2, 0x00E2}, ByteRow{"YDiaeresis", 0xFF, 0x00FF},
+                      ByteRow{"Tilde", 0x7E, u'~'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(EncodeCp1252(QString::fromUtf8("a\u0100b\u4E2D")), "a?b?");
+    // A character outside the basic plane is one character, not two.
+    EXPECT_EQ(EncodeCp1252(QString::fromUtf8("x\U0001F600y")), "x?y");
+    // C1 controls that the code page fills with other characters are not its bytes.
+    EXPECT_EQ(EncodeCp1252(QString(QChar(0x0080))), "?");
+}
+
+struct LineRow {
+    const char* name;
+    QString shown;
+    std::string core;
+};
+
+class CoreLineEnds : public ::testing::TestWithParam<LineRow> {};
+
+TEST_P(CoreLineEnds, BecomeCrLf) {
+    EXPECT_EQ(ToCore(GetParam().shown), GetParam().core);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CoreLineEnds,
+    ::testing::Values(LineRow{"LineFeed", QStringLiteral("a\nb\n"), "a\r\nb\r\n"},
+                      LineRow{"ParagraphSeparator", QStringLiteral("a\u2029b"), "a\r\nb"},
+                      LineRow{"AlreadyCrLf", QStringLiteral("a\r\nb"), "a\r\nb"},
+                      LineRow{"NoLineBreak", QStringLiteral("Gallia"), "Gallia"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp1252, CoreTextShowsCrLfAsOneLineBreak) {
+    EXPECT_EQ(FromCore("prima\r\nsecunda\r\n"), QStringLiteral("prima\nsecunda\n"));
+    EXPECT_EQ(ToCore(FromCore("prima\r\nsecunda\r\n\xA9")), "prima\r\nsecunda\r\n\xA9");
+}
+
+} // namespace
+} // namespace quarvel

@@ -1,0 +1,147 @@
+#include "Fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace quarvel::test {
+
+namespace {
+
+std::string ParagraphBytes(int n) {
+    const std::string num = std::to_string(n);
+    return "Nota ~a capituli " + num + ".\r\nAltera nota " + num + ".\r\n#\r\n" +
+           "Gallia est omnis divisa in partes " + num + ".\r\nCaput " + num + " finitur.\r\n*\r\n";
+}
+
+const char* const IndexBytes = "gallia\r\n/gallia/galliae/galliam/\r\n"
+                               "omnis\r\n/omnis/omne/omnem/\r\n";
+const char* const LexiconBytes = "gallia, -ae, f.: Gaul\r\nomnis, -e: all, every\r\n";
+
+QPoint CentreInWindow(QWidget* control) {
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+} // namespace
+
+const char* const GalliaEntry = "gallia, -ae, f.: Gaul\n";
+const char* const OmnisEntry = "omnis, -e: all, every\n";
+const char* const PrefaceLines[3] = {"Praefatio prima.", "Secunda linea.", "Ultima linea."};
+
+QString LatinShown(int paragraph) {
+    return QStringLiteral("Gallia est omnis divisa in partes %1.\nCaput %1 finitur.\n")
+        .arg(paragraph);
+}
+
+QString NotesShown(int paragraph) {
+    return QStringLiteral("Nota \u00e2 capituli %1.\nAltera nota %1.\n").arg(paragraph);
+}
+
+std::string DataFolder::Paragraphs(int count) {
+    std::string text;
+    for (int n = 1; n <= count; ++n)
+        text += ParagraphBytes(n);
+    return text;
+}
+
+DataFolder::DataFolder() : previous_(QDir::currentPath()) {
+    EXPECT_TRUE(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+    Write("quarvel.txt", Paragraphs(21));
+    Write("quahdwds.dat", IndexBytes);
+    Write("qualex.txt", LexiconBytes);
+    std::string preface;
+    for (const char* line : PrefaceLines)
+        preface += std::string(line) + "\r\n";
+    Write("preface.doc", preface);
+}
+
+DataFolder::~DataFolder() {
+    QDir::setCurrent(previous_);
+}
+
+void DataFolder::Write(const std::string& name, const std::string& bytes) {
+    QFile file(dir_.filePath(QString::fromStdString(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void DataFolder::Remove(const std::string& name) {
+    QFile::remove(dir_.filePath(QString::fromStdString(name)));
+}
+
+void Click(QWidget* control) {
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CentreInWindow(control));
+}
+
+void DoubleClick(QWidget* window, QPoint windowPos) {
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPos);
+}
+
+void ClickMenuItem(QWidget* window, QAction* item) {
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QPoint pos = bar->mapTo(window, bar->actionGeometry(item).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void PressAccessKey(QWidget* window, QAbstractButton* button, Qt::Key letter) {
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    Key(window, letter, Qt::AltModifier);
+    EXPECT_TRUE(clicked.count() > 0 || clicked.wait()) << "the access key did not click";
+}
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void RepeatedKeyDown(QWidget* window, Qt::Key key) {
+    QTest::simulateEvent(window->windowHandle(), true, key, Qt::NoModifier, QString(), true);
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer)
+    : answered_(std::make_shared<bool>(false)), timer_(new QTimer) {
+    QObject::connect(timer_, &QTimer::timeout, timer_,
+                     [timer = timer_, answered = answered_, answer = std::move(answer)] {
+                         QWidget* dialog = QApplication::activeModalWidget();
+                         if (dialog == nullptr)
+                             return;
+                         timer->stop();
+                         *answered = true;
+                         answer(dialog);
+                     });
+    timer_->start(5);
+}
+
+ModalAnswer::~ModalAnswer() {
+    delete timer_;
+}
+
+QWidget* Find(const char* name) {
+    const QString wanted = QString::fromLatin1(name);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == wanted)
+            return window;
+        if (auto* child = window->findChild<QWidget*>(wanted))
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace quarvel::test

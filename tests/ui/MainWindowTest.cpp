@@ -1,0 +1,482 @@
+#include "Cp1252.h"
+#include "ReaderTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <map>
+
+namespace quarvel::test {
+namespace {
+
+// A point inside the character at the index of the box's text, in window coordinates.
+QPoint CharacterPoint(QPlainTextEdit* box, int index) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(index);
+    const QRect before = box->cursorRect(cursor);
+    cursor.setPosition(index + 1);
+    const QRect after = box->cursorRect(cursor);
+    const QPoint inside((before.center().x() + after.center().x()) / 2, before.center().y());
+    return box->viewport()->mapTo(box->window(), inside);
+}
+
+QPoint BoundaryPoint(QPlainTextEdit* box, int index) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(index);
+    return box->viewport()->mapTo(box->window(), box->cursorRect(cursor).center());
+}
+
+void Select(QPlainTextEdit* box, int from, int to) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
+
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+// What a dialog showed, recorded while answering it.
+struct DialogSeen {
+    QString title;
+    QString text;
+    bool noIcon = false;
+    bool okOnly = false;
+    bool inputEmpty = false;
+};
+
+class MainWindowTest : public ReaderTest {
+public:
+    // Opens the paragraph prompt by the action and answers it with the text, or cancels.
+    void AnswerPrompt(void (*open)(MainWindowTest&), const QString& answer, bool cancel = false) {
+        ModalAnswer reply([this, answer, cancel](QWidget* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            ASSERT_NE(input, nullptr);
+            seen.text = input->labelText();
+            seen.inputEmpty = input->textValue().isEmpty();
+            input->setTextValue(answer);
+            cancel ? input->reject() : input->accept();
+        });
+        open(*this);
+        EXPECT_TRUE(reply.Answered());
+    }
+    void DismissMessage(void (*open)(MainWindowTest&)) {
+        ModalAnswer reply([this](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.noIcon = box->icon() == QMessageBox::NoIcon;
+            seen.okOnly = box->buttons().size() == 1 && box->button(QMessageBox::Ok) != nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        open(*this);
+        EXPECT_TRUE(reply.Answered());
+    }
+    QPlainTextEdit* Latin() { return Main().box(Box::Latin); }
+    QAction* Item(Caption which) { return Main().menuItem(which); }
+    void ExpectParagraph(int n) {
+        EXPECT_EQ(MainTitle(), TitleFor(n));
+        EXPECT_EQ(Latin()->toPlainText(), LatinShown(n));
+        EXPECT_EQ(Main().box(Box::Notes)->toPlainText(), NotesShown(n));
+    }
+    void ExpectNotesOnShow() {
+        EXPECT_TRUE(Main().box(Box::Notes)->isVisible());
+        EXPECT_FALSE(Latin()->isVisible());
+        EXPECT_EQ(Main().noteButton()->text(), QStringLiteral("&Ostende Textum"));
+    }
+    void ExpectAboutShown() {
+        ASSERT_NE(session->AboutWindow(), nullptr);
+        EXPECT_TRUE(session->AboutWindow()->isVisible());
+        EXPECT_EQ(session->AboutWindow()->windowTitle(), QStringLiteral("De hoc opere"));
+    }
+    void ExpectTitleWindowBack() {
+        EXPECT_FALSE(Main().isVisible());
+        EXPECT_TRUE(Title().isVisible());
+        EXPECT_EQ(MainTitle(), TitleFor(1));
+    }
+    void ExpectHelp() {
+        const LanguageTexts& latin = TextsFor(0);
+        EXPECT_EQ(seen.text, FromCore(latin.HelpLine1) + "\n" + FromCore(latin.HelpLine2));
+        EXPECT_EQ(seen.title, QStringLiteral(" ")) << "a title the system would fill in";
+        EXPECT_TRUE(seen.noIcon);
+        EXPECT_TRUE(seen.okOnly);
+    }
+
+    DialogSeen seen;
+};
+
+struct WiringRow {
+    const char* name;
+    void (*prepare)(MainWindowTest&);
+    void (*act)(MainWindowTest&);
+    void (*check)(MainWindowTest&);
+};
+
+class MainWiring : public MainWindowTest, public ::testing::WithParamInterface<WiringRow> {};
+
+void Nothing(MainWindowTest&) {}
+
+TEST_P(MainWiring, RunsItsAction) {
+    StartReader();
+    ContinueReading();
+    GetParam().prepare(*this);
+    GetParam().act(*this);
+    GetParam().check(*this);
+}
+
+const WiringRow WiringRows[] = {
+    {"ForButtonClick", Nothing,
+     [](MainWindowTest& t) { Click(t.Main().findChild<QPushButton*>("ForButton")); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"RevButtonClick",
+     [](MainWindowTest& t) {
+         Click(t.Main().findChild<QPushButton*>("ForButton"));
+         Click(t.Main().findChild<QPushButton*>("ForButton"));
+     },
+     [](MainWindowTest& t) { Click(t.Main().findChild<QPushButton*>("RevButton")); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"NoteButtonClick", Nothing, [](MainWindowTest& t) { Click(t.Main().noteButton()); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"NoteButtonAccessKey", Nothing,
+     [](MainWindowTest& t) { PressAccessKey(&t.Main(), t.Main().noteButton(), Qt::Key_O); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"NoteButtonSpaceWhileFocused", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Space); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"LatinTextBoxDoubleClick", Nothing,
+     [](MainWindowTest& t) { DoubleClick(&t.Main(), CharacterPoint(t.Latin(), 13)); },
+     [](MainWindowTest& t) {
+         EXPECT_EQ(Clipboard(), QStringLiteral("omnis"));
+         EXPECT_EQ(t.Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
+         EXPECT_EQ(t.session->Lookup().Word, "/omnis/");
+     }},
+    {"LatinTextBoxClickEndingADrag", Nothing,
+     [](MainWindowTest& t) {
+         QWindow* window = t.Main().windowHandle();
+         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, BoundaryPoint(t.Latin(), 0));
+         QTest::mouseMove(window, BoundaryPoint(t.Latin(), 8));
+         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, BoundaryPoint(t.Latin(), 8));
+     },
+     [](MainWindowTest& t) {
+         EXPECT_EQ(Clipboard(), QStringLiteral("Gallia e"));
+         EXPECT_EQ(t.session->Lookup().Word, "/galliae/");
+         EXPECT_EQ(t.Main().lexBox()->toPlainText(), QString::fromLatin1(GalliaEntry));
+     }},
+    {"LatinTextBoxPlainClickEmptiesTheClipboard",
+     [](MainWindowTest& t) { DoubleClick(&t.Main(), CharacterPoint(t.Latin(), 13)); },
+     [](MainWindowTest& t) { Click(t.Latin()); },
+     [](MainWindowTest& t) {
+         EXPECT_EQ(Clipboard(), QString());
+         EXPECT_EQ(t.Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
+     }},
+    {"LatinTextBoxEnterLooksUpTheSelection",
+     [](MainWindowTest& t) {
+         t.Latin()->setFocus();
+         Select(t.Latin(), 0, 6);
+     },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) {
+         EXPECT_EQ(Clipboard(), QStringLiteral("Gallia"));
+         EXPECT_EQ(t.Main().lexBox()->toPlainText(), QString::fromLatin1(GalliaEntry));
+         EXPECT_EQ(t.Latin()->toPlainText(), LatinShown(1)) << "Enter reached the box";
+     }},
+    {"LatinTextBoxEnterWithoutSelectionIsSwallowed",
+     [](MainWindowTest& t) {
+         t.Latin()->setFocus();
+         Select(t.Latin(), 3, 3);
+     },
+     [](MainWindowTest& t) {
+         Key(&t.Main(), Qt::Key_Return);
+         Key(&t.Main(), Qt::Key_Enter);
+     },
+     [](MainWindowTest& t) {
+         EXPECT_EQ(t.Latin()->toPlainText(), LatinShown(1)) << "Enter reached the box";
+         EXPECT_EQ(t.Main().lexBox()->toPlainText(), QStringLiteral(" "));
+     }},
+    {"TypingInTheLatinTextBoxIsReplacedByTheNextRead",
+     [](MainWindowTest& t) {
+         t.Latin()->setFocus();
+         Key(&t.Main(), Qt::Key_X);
+         EXPECT_NE(t.Latin()->toPlainText(), LatinShown(1));
+     },
+     [](MainWindowTest& t) { Click(t.Main().findChild<QPushButton*>("ForButton")); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"ChooseFabClick", Nothing,
+     [](MainWindowTest& t) {
+         t.AnswerPrompt(
+             [](MainWindowTest& u) { ClickMenuItem(&u.Main(), u.Item(Caption::ChooseFab)); },
+             QStringLiteral("7"));
+     },
+     [](MainWindowTest& t) {
+         t.ExpectParagraph(7);
+         EXPECT_EQ(t.seen.text, FromCore(TextsFor(0).ParagraphPrompt));
+         EXPECT_TRUE(t.seen.inputEmpty);
+     }},
+    {"ChooseFabAccessKey", Nothing,
+     [](MainWindowTest& t) {
+         t.AnswerPrompt([](MainWindowTest& u) { Key(&u.Main(), Qt::Key_E, Qt::AltModifier); },
+                        QStringLiteral("21"));
+     },
+     [](MainWindowTest& t) { t.ExpectParagraph(21); }},
+    {"ChooseAuxClick", Nothing,
+     [](MainWindowTest& t) {
+         t.DismissMessage(
+             [](MainWindowTest& u) { ClickMenuItem(&u.Main(), u.Item(Caption::ChooseAux)); });
+     },
+     [](MainWindowTest& t) { t.ExpectHelp(); }},
+    {"ChooseAuxAccessKey", Nothing,
+     [](MainWindowTest& t) {
+         t.DismissMessage([](MainWindowTest& u) { Key(&u.Main(), Qt::Key_A, Qt::AltModifier); });
+     },
+     [](MainWindowTest& t) { t.ExpectHelp(); }},
+    {"ChoosePrefClick", Nothing,
+     [](MainWindowTest& t) { ClickMenuItem(&t.Main(), t.Item(Caption::ChoosePref)); },
+     [](MainWindowTest& t) { t.ExpectAboutShown(); }},
+    {"ChoosePrefAccessKey", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_D, Qt::AltModifier); },
+     [](MainWindowTest& t) { t.ExpectAboutShown(); }},
+    {"ChooseExitClick", Nothing,
+     [](MainWindowTest& t) { ClickMenuItem(&t.Main(), t.Item(Caption::ChooseExit)); },
+     [](MainWindowTest& t) { t.ExpectTitleWindowBack(); }},
+    {"ChooseExitAccessKey", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_X, Qt::AltModifier); },
+     [](MainWindowTest& t) { t.ExpectTitleWindowBack(); }},
+    {"LanguageKey", Nothing, [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_F5); },
+     [](MainWindowTest& t) { EXPECT_EQ(t.Captions(), t.ExpectedCaptions(1)); }},
+    {"CloseRequest", Nothing, [](MainWindowTest& t) { t.Main().windowHandle()->close(); },
+     [](MainWindowTest& t) {
+         EXPECT_EQ(t.session->ExitStatus(), 0);
+         EXPECT_FALSE(t.Main().isVisible());
+         EXPECT_FALSE(t.Title().isVisible()) << "the title window must go too";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, MainWiring, ::testing::ValuesIn(WiringRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AnswerRow {
+    const char* name;
+    const char* answer;
+    bool cancel;
+};
+
+class RejectedAnswer : public MainWindowTest, public ::testing::WithParamInterface<AnswerRow> {};
+
+TEST_P(RejectedAnswer, LeavesEverythingAsItWas) {
+    StartReader();
+    ContinueReading();
+    Click(Main().findChild<QPushButton*>("ForButton"));
+    const AnswerRow& row = GetParam();
+    AnswerPrompt([](MainWindowTest& t) { ClickMenuItem(&t.Main(), t.Item(Caption::ChooseFab)); },
+                 QString::fromLatin1(row.answer), row.cancel);
+    ExpectParagraph(2);
+    EXPECT_TRUE(Latin()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RejectedAnswer,
+                         ::testing::Values(AnswerRow{"Cancelled", "5", true},
+                                           AnswerRow{"Empty", "", false},
+                                           AnswerRow{"Zero", "0", false},
+                                           AnswerRow{"TwentyTwo", "22", false},
+                                           AnswerRow{"Negative", "-3", false},
+                                           AnswerRow{"LettersOnly", "septem", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ExitAndContinueKeepTheParagraphTheViewAndTheDefinitions) {
+    StartReader();
+    ContinueReading();
+    for (int i = 0; i < 4; ++i)
+        Click(Main().findChild<QPushButton*>("ForButton"));
+    DoubleClick(&Main(), CharacterPoint(Latin(), 13));
+    Click(Main().noteButton());
+    Key(&Main(), Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(Title().isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Title()));
+    ContinueReading();
+    ExpectParagraph(5);
+    ExpectNotesOnShow();
+    EXPECT_EQ(Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
+    EXPECT_EQ(Captions(), ExpectedCaptions(0));
+    // The file stays open where it was: the next step reads on.
+    Click(Main().findChild<QPushButton*>("ForButton"));
+    ExpectParagraph(6);
+    ExpectNotesOnShow();
+}
+
+TEST_F(MainWindowTest, StepsStopAtTheFirstAndTheLastParagraph) {
+    StartReader();
+    ContinueReading();
+    Click(Main().findChild<QPushButton*>("RevButton"));
+    ExpectParagraph(1);
+    for (int i = 0; i < 21; ++i)
+        Click(Main().findChild<QPushButton*>("ForButton"));
+    ExpectParagraph(21);
+}
+
+struct GeometryRow {
+    const char* name;
+    int left, top, width, height; // twips
+};
+
+class ControlGeometry : public ReaderTest, public ::testing::WithParamInterface<GeometryRow> {};
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+TEST_P(ControlGeometry, IsItsRectangleInLogicalPixels) {
+    StartReader();
+    ContinueReading();
+    session->ShowAboutWindow();
+    const GeometryRow& row = GetParam();
+    QWidget* control = Find(row.name);
+    ASSERT_NE(control, nullptr) << row.name;
+    EXPECT_EQ(control->geometry(), QRect(Px(row.left), Px(row.top), Px(row.width), Px(row.height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlGeometry,
+                         ::testing::Values(GeometryRow{"LatinTextBox", 360, 240, 7095, 4215},
+                                           GeometryRow{"NoteBox", 360, 240, 7095, 4215},
+                                           GeometryRow{"LexBox", 360, 4440, 7095, 615},
+                                           GeometryRow{"RevButton", 480, 5280, 855, 435},
+                                           GeometryRow{"NoteButton", 2880, 5280, 1695, 375},
+                                           GeometryRow{"ForButton", 6120, 5280, 855, 435},
+                                           GeometryRow{"Line1", 120, 240, 7575, 615},
+                                           GeometryRow{"Image1", 2160, 1200, 3360, 3570},
+                                           GeometryRow{"ContinueButton", 6000, 5280, 975, 495},
+                                           GeometryRow{"Margin", 0, 0, 255, 6255},
+                                           GeometryRow{"PrefTextBox", 240, 0, 7335, 6255}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, TheClientAreaLiesBelowTheMenuBar) {
+    StartReader();
+    ContinueReading();
+    QWidget* client = Main().centralWidget();
+    const int menuHeight = Main().menuBar()->height();
+    EXPECT_GT(menuHeight, 0);
+    EXPECT_EQ(client->geometry(), QRect(0, menuHeight, Px(7800), Px(5895)));
+    EXPECT_EQ(Main().geometry().size(), QSize(Px(7800), menuHeight + Px(5895)));
+}
+
+TEST_F(MainWindowTest, TheClientAreaIsTeal) {
+    StartReader();
+    ContinueReading();
+    const QImage picture = Main().centralWidget()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(0, 128, 128));
+}
+
+TEST_F(MainWindowTest, ResizingLeavesTheControlsWhereTheyWere) {
+    StartReader();
+    ContinueReading();
+    const QRect before = Latin()->geometry();
+    Main().resize(Main().width() + 200, Main().height() + 100);
+    EXPECT_EQ(Latin()->geometry(), before);
+}
+
+TEST_F(MainWindowTest, LexBoxIsCyanWithBlackTextAndTakesNoInput) {
+    StartReader();
+    ContinueReading();
+    QPlainTextEdit* lex = Main().lexBox();
+    EXPECT_FALSE(lex->isEnabled());
+    EXPECT_EQ(lex->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(lex->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(lex->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(lex->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(lex->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(lex->toPlainText(), QStringLiteral(" "));
+    // On screen, not the toolkit's grey.
+    const QImage picture = lex->viewport()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2), QColor(0, 255, 255));
+}
+
+TEST_F(MainWindowTest, LexBoxIsSkippedInTheFocusOrder) {
+    StartReader();
+    ContinueReading();
+    // NoteButton, ForButton, RevButton, LatinTextBox, then round again (NoteBox is hidden).
+    const char* const order[] = {"ForButton", "RevButton", "LatinTextBox", "NoteButton"};
+    for (const char* name : order) {
+        Key(&Main(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
+}
+
+TEST_F(MainWindowTest, TheExitItemKeepsItsLeadingBlanksOnScreen) {
+    StartReader();
+    ContinueReading();
+    QAction* exit = Item(Caption::ChooseExit);
+    EXPECT_EQ(exit->text().size(), 36);
+    const QFontMetrics metrics(Main().menuBar()->font());
+    const int blanks = metrics.horizontalAdvance(QString(29, QLatin1Char(' ')));
+    const int word = metrics.horizontalAdvance(QStringLiteral("Exitus"));
+    EXPECT_GE(Main().menuBar()->actionGeometry(exit).width(), blanks + word);
+}
+
+TEST_F(MainWindowTest, TheMenuBarKeepsOneRowInBothLanguages) {
+    StartReader();
+    ContinueReading();
+    const int clientTop = Main().centralWidget()->y();
+    for (int language : {0, 1}) {
+        const QMenuBar* bar = Main().menuBar();
+        const int row = bar->actionGeometry(Item(Caption::ChooseFab)).top();
+        EXPECT_EQ(bar->actionGeometry(Item(Caption::ChooseExit)).top(), row)
+            << "language " << language;
+        EXPECT_EQ(Main().centralWidget()->y(), clientTop) << "language " << language;
+        Key(&Main(), Qt::Key_F5);
+    }
+}
+
+// The data files of the working folder, counting how often each is opened.
+class CountingFolder : public Folder {
+public:
+    std::unique_ptr<ByteSource> Open(const std::string& name) override {
+        ++opens[name];
+        return files.Open(name);
+    }
+    std::map<std::string, int> opens;
+
+private:
+    WorkingFolder files;
+};
+
+TEST_F(MainWindowTest, ADoubleClickLooksUpOnceAndAClickWithoutSelectionNotAtAll) {
+    CountingFolder counting;
+    session = std::make_unique<Session>(counting);
+    ASSERT_TRUE(session->Start());
+    ContinueReading();
+    DoubleClick(&Main(), CharacterPoint(Latin(), 13));
+    EXPECT_EQ(counting.opens["quahdwds.dat"], 1);
+    EXPECT_EQ(Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
+    Click(Latin());
+    EXPECT_EQ(counting.opens["quahdwds.dat"], 1);
+}
+
+TEST_F(MainWindowTest, FontsAreTheirSubstitutesAtTheGivenSizes) {
+    StartReader();
+    const QFont latin = Latin()->font();
+    EXPECT_EQ(latin.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_DOUBLE_EQ(latin.pointSizeF(), 9.75);
+    EXPECT_TRUE(latin.bold());
+    EXPECT_EQ(QFontInfo(latin).family(), QStringLiteral("Liberation Sans"));
+    const QFont line1 = Title().line1()->font();
+    EXPECT_EQ(QFontInfo(line1).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(line1.pointSizeF(), 24);
+    EXPECT_DOUBLE_EQ(Main().findChild<QPushButton*>("ForButton")->font().pointSizeF(), 18);
+}
+
+} // namespace
+} // namespace quarvel::test

@@ -1,0 +1,114 @@
+#include "ReaderTest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+namespace quarvel::test {
+namespace {
+
+using TitleWindowTest = ReaderTest;
+
+struct TitleRow {
+    const char* name;
+    void (*act)(TitleWindowTest&);
+};
+
+class TitleWiring : public TitleWindowTest, public ::testing::WithParamInterface<TitleRow> {};
+
+// Continue, however pressed: the title window gives way to the main window.
+class ContinueWiring : public TitleWiring {};
+
+TEST_P(ContinueWiring, ShowsTheMainWindow) {
+    StartReader();
+    GetParam().act(*this);
+    EXPECT_FALSE(Title().isVisible());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(MainTitle(), TitleFor(1));
+    EXPECT_EQ(session->ExitStatus(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ContinueWiring,
+    ::testing::Values(TitleRow{"Click",
+                               [](TitleWindowTest& t) { Click(t.Title().continueButton()); }},
+                      TitleRow{"AccessKey",
+                               [](TitleWindowTest& t) {
+                                   PressAccessKey(&t.Title(), t.Title().continueButton(),
+                                                  Qt::Key_P);
+                               }},
+                      TitleRow{"SpaceOnTheFocusedButton",
+                               [](TitleWindowTest& t) { Key(&t.Title(), Qt::Key_Space); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Quit, however pressed, and a close request: the program ends with status 0.
+class QuitWiring : public TitleWiring {};
+
+TEST_P(QuitWiring, EndsTheProgram) {
+    StartReader();
+    GetParam().act(*this);
+    EXPECT_EQ(session->ExitStatus(), 0);
+    EXPECT_FALSE(Title().isVisible());
+    EXPECT_FALSE(Main().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, QuitWiring,
+    ::testing::Values(TitleRow{"Click", [](TitleWindowTest& t) { Click(t.Title().quitButton()); }},
+                      TitleRow{"AccessKey",
+                               [](TitleWindowTest& t) {
+                                   PressAccessKey(&t.Title(), t.Title().quitButton(), Qt::Key_D);
+                               }},
+                      TitleRow{"CloseRequest",
+                               [](TitleWindowTest& t) { t.Title().windowHandle()->close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TitleWindowTest, QuitEndsTheEventLoopWithStatusZero) {
+    StartReader();
+    QTimer::singleShot(0, &Title(), [this] { Click(Title().quitButton()); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(TitleWindowTest, QuitWhileTheAboutWindowIsOpenClosesItToo) {
+    StartReader();
+    ContinueReading();
+    session->ShowAboutWindow();
+    ASSERT_TRUE(session->AboutWindow()->isVisible());
+    Activate(&Main());
+    Key(&Main(), Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(session->AboutWindow()->isVisible()) << "Exit left the about window open";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Title()));
+    Click(Title().quitButton());
+    EXPECT_FALSE(session->AboutWindow()->isVisible());
+    EXPECT_EQ(session->ExitStatus(), 0);
+}
+
+TEST_F(TitleWindowTest, TheLanguageKeySwitchesBothWindowsAndContinueShowsTheNewLanguage) {
+    StartReader();
+    Key(&Title(), Qt::Key_F5);
+    EXPECT_EQ(session->Flags().Language, 1);
+    EXPECT_EQ(Captions(), ExpectedCaptions(1));
+    EXPECT_EQ(Title().line1()->text(), QStringLiteral("DRAVO'S  QUARVEL"));
+    ContinueReading();
+    EXPECT_EQ(Main().noteButton()->text(), QStringLiteral("&Show Notes"));
+}
+
+TEST_F(TitleWindowTest, HasNoFrameAndItsControlsTheirColours) {
+    StartReader();
+    EXPECT_TRUE(Title().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(Title().geometry(), QRect(56, 39, 520, 416));
+    EXPECT_EQ(Title().line1()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Title().line1()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(Title().line1()->focusPolicy(), Qt::NoFocus);
+    auto* image = Title().findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixmap().size(), QSize(224, 238)) << "the title picture at its own size";
+    const QImage picture = Title().grab().toImage();
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(255, 255, 255));
+}
+
+} // namespace
+} // namespace quarvel::test
