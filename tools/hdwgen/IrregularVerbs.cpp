@@ -80,9 +80,10 @@ void AppendPerfect(Forms& forms, const std::string& perfect) {
     }
 }
 
-void AppendSupine(Forms& forms, const std::string& supine) {
+void AppendSupine(Forms& forms, const std::string& supine,
+                  Transitivity t = Transitivity::Transitive) {
     if (supine != "-") {
-        Append(forms, SupineSystem(supine));
+        Append(forms, SupineSystem(supine, t));
     }
 }
 
@@ -134,23 +135,26 @@ Forms SumVerb(const Parts& parts) {
     return forms;
 }
 
-Forms EoVerb(const Parts& parts) {
+Forms EoVerb(const Parts& parts, Transitivity t) {
     RequireParts(parts, 4, 4, "present, infinitive, perfect, supine");
     const std::string prefix = Prefix(parts[0], "eo", "the present");
     RequireInfinitive(parts[1], prefix + "ire");
     Forms forms = Prefixed(prefix, kEoActive);
-    Append(forms, Prefixed(prefix, kEoPassive));
+    const Forms passive = Prefixed(prefix, kEoPassive);
+    Append(forms, t == Transitivity::Transitive ? passive : Impersonal(passive));
     Append(forms,
            DeclineThird(prefix + "iens", prefix + "iens", prefix + "iens", prefix + "eunt", true));
     Append(forms, prefix + "eund", "i o um");
-    Append(forms, Participle(prefix + "eundus"));
+    if (t == Transitivity::Transitive) {
+        Append(forms, Participle(prefix + "eundus"));
+    }
     const std::string& perfect = parts[2];
     AppendPerfect(forms, perfect);
     if (perfect != "-" && EndsWith(perfect, "ii")) {
         // ii and ivi stand side by side in eo and its compounds.
         Append(forms, PerfectSystem(perfect.substr(0, perfect.size() - 1) + "vi", ""));
     }
-    AppendSupine(forms, parts[3]);
+    AppendSupine(forms, parts[3], t);
     return forms;
 }
 
@@ -209,8 +213,8 @@ Forms EdoVerb(const Parts& parts) {
     const std::string stem = prefix + "ed";
     Forms forms = PresentActive(Conjugation::Third, stem);
     Append(forms, Prefixed(prefix, kEdoShort));
-    Append(forms, PresentPassive(Conjugation::Third, stem));
-    Append(forms, PresentParticipleAndGerund(Conjugation::Third, stem));
+    Append(forms, PresentPassive(Conjugation::Third, stem, Transitivity::Transitive));
+    Append(forms, PresentParticipleAndGerund(Conjugation::Third, stem, Transitivity::Transitive));
     AppendPerfect(forms, parts[2]);
     AppendSupine(forms, parts[3]);
     return forms;

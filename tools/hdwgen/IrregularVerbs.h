@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "VerbEndings.h"
 
 namespace quarvel::hdwgen {
 
@@ -8,8 +9,9 @@ namespace quarvel::hdwgen {
 // perfect and an optional future participle.
 Forms SumVerb(const Parts& parts);
 
-// Every form of eo or a compound (adeo, redeo, queo) from present, infinitive, perfect, supine.
-Forms EoVerb(const Parts& parts);
+// Every form of eo or a compound (adeo, redeo, queo) from present, infinitive, perfect, supine;
+// intransitive: impersonal passive only (itur, itum), no declined participle or gerundive.
+Forms EoVerb(const Parts& parts, Transitivity t = Transitivity::Transitive);
 
 // Every form of fero or a compound (aufero, confero) from present, infinitive, perfect, supine.
 Forms FeroVerb(const Parts& parts);

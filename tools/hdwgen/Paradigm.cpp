@@ -15,11 +15,21 @@ namespace quarvel::hdwgen {
 
 namespace {
 
-using Generator = std::function<Forms(const Parts&, const Comparison&)>;
+// What the modifiers of a line tell its generator.
+struct LineOptions {
+    Comparison comparison;
+    Transitivity transitivity = Transitivity::Transitive;
+};
 
-// A generator that takes no comparison.
+using Generator = std::function<Forms(const Parts&, const LineOptions&)>;
+
+// A generator that takes no options.
 template <typename F> Generator Plain(F f) {
-    return [f](const Parts& parts, const Comparison&) { return f(parts); };
+    return [f](const Parts& parts, const LineOptions&) { return f(parts); };
+}
+
+template <typename F> Generator Adjective(F f) {
+    return [f](const Parts& parts, const LineOptions& o) { return f(parts, o.comparison); };
 }
 
 Generator Noun(Declension d) {
@@ -27,15 +37,21 @@ Generator Noun(Declension d) {
 }
 
 Generator Active(Conjugation c) {
-    return Plain([c](const Parts& parts) { return ActiveVerb(c, parts); });
+    return [c](const Parts& parts, const LineOptions& o) {
+        return ActiveVerb(c, parts, o.transitivity);
+    };
 }
 
 Generator Deponent(Conjugation c) {
-    return Plain([c](const Parts& parts) { return DeponentVerb(c, parts); });
+    return [c](const Parts& parts, const LineOptions& o) {
+        return DeponentVerb(c, parts, o.transitivity);
+    };
 }
 
 Generator SemiDeponent(Conjugation c) {
-    return Plain([c](const Parts& parts) { return SemiDeponentVerb(c, parts); });
+    return [c](const Parts& parts, const LineOptions& o) {
+        return SemiDeponentVerb(c, parts, o.transitivity);
+    };
 }
 
 Generator Volo(std::string_view base) {
@@ -50,8 +66,8 @@ const std::map<std::string, Generator, std::less<>>& Generators() {
         {"n3i", Noun(Declension::ThirdIStem)},
         {"n4", Noun(Declension::Fourth)},
         {"n5", Noun(Declension::Fifth)},
-        {"adj12", FirstSecondAdjective},
-        {"adj3", ThirdAdjective},
+        {"adj12", Adjective(FirstSecondAdjective)},
+        {"adj3", Adjective(ThirdAdjective)},
         {"pronadj", Plain(PronominalAdjective)},
         {"v1", Active(Conjugation::First)},
         {"v2", Active(Conjugation::Second)},
@@ -66,7 +82,8 @@ const std::map<std::string, Generator, std::less<>>& Generators() {
         {"semi2", SemiDeponent(Conjugation::Second)},
         {"semi3", SemiDeponent(Conjugation::Third)},
         {"sum", Plain(SumVerb)},
-        {"eo", Plain(EoVerb)},
+        {"eo",
+         [](const Parts& parts, const LineOptions& o) { return EoVerb(parts, o.transitivity); }},
         {"fero", Plain(FeroVerb)},
         {"volo", Volo("volo")},
         {"nolo", Volo("nolo")},
@@ -84,9 +101,23 @@ bool IsAdjectiveClass(std::string_view name) {
     return name == "adj12" || name == "adj3";
 }
 
-Comparison ComparisonOf(const SourceLine& line) {
-    Comparison comparison;
+bool TakesTransitivity(std::string_view name) {
+    return name.starts_with("v") || name.starts_with("dep") || name.starts_with("semi") ||
+           name == "eo";
+}
+
+LineOptions OptionsOf(const SourceLine& line) {
+    LineOptions options;
+    Comparison& comparison = options.comparison;
     for (const Modifier& modifier : line.modifiers) {
+        if (modifier.name == "intr") {
+            if (!TakesTransitivity(line.className)) {
+                throw ParadigmError("intr is only for regular verbs, deponents, "
+                                    "semi-deponents and eo");
+            }
+            options.transitivity = Transitivity::Intransitive;
+            continue;
+        }
         if (modifier.name != "comp" && modifier.name != "adv") {
             continue;
         }
@@ -102,7 +133,7 @@ Comparison ComparisonOf(const SourceLine& line) {
             comparison.adverbs = words.size() == 1 && words[0] == "-" ? Forms{} : Forms(words);
         }
     }
-    return comparison;
+    return options;
 }
 
 void RequireForms(const std::vector<std::string>& words, const std::string& where) {
@@ -125,7 +156,7 @@ Forms FormsOf(const SourceLine& line) {
         if (line.className == "forms") {
             RequireForms(line.parts, "");
         }
-        forms = found->second(line.parts, ComparisonOf(line));
+        forms = found->second(line.parts, OptionsOf(line));
     } catch (const ParadigmError& e) {
         throw ParadigmError(line.className + ": " + e.what());
     }

@@ -89,6 +89,9 @@ std::vector<std::string> NormalisedWords(std::string_view text) {
 }
 
 Modifier ParseModifier(std::string_view field) {
+    if (Trim(field) == "intr") {
+        return Modifier{"intr", {}};
+    }
     const std::size_t colon = field.find(':');
     const std::string_view name = Trim(field.substr(0, colon));
     bool known = false;
@@ -97,7 +100,7 @@ Modifier ParseModifier(std::string_view field) {
     }
     if (colon == std::string_view::npos || !known) {
         throw LineError("unknown modifier '" + std::string(Trim(field)) +
-                        "'; expected also:, not:, comp: or adv:");
+                        "'; expected also:, not:, comp:, adv: or intr");
     }
     Modifier modifier{std::string(name), NormalisedWords(field.substr(colon + 1))};
     if (modifier.words.empty()) {

@@ -8,7 +8,7 @@
 
 namespace quarvel::hdwgen {
 
-// A modifier field of a source line: "also: F F", "not: F F", "comp: C S", "adv: A A".
+// A modifier field of a source line: "also: F F", "not: F F", "comp: C S", "adv: A A", "intr".
 struct Modifier {
     std::string name;
     std::vector<std::string> words; // lower-cased, long-vowel marks dropped

@@ -7,6 +7,10 @@ namespace quarvel::hdwgen {
 // The conjugations of regular verbs; ThirdIo is the 3rd conjugation in -io (capio).
 enum class Conjugation { First, Second, Third, ThirdIo, Fourth };
 
+// An intransitive verb has only the impersonal passive (venitur, ventum), no declined perfect
+// passive participle and no declined gerundive.
+enum class Transitivity { Transitive, Intransitive };
+
 // The endings that the present stem of a conjugation takes, blank-separated.
 struct ConjugationEndings {
     std::string_view active;  // indicative, subjunctive, imperatives, infinitive

@@ -38,20 +38,35 @@ Forms PresentActive(Conjugation c, const std::string& stem) {
     return forms;
 }
 
-Forms PresentPassive(Conjugation c, const std::string& stem) {
+Forms PresentPassive(Conjugation c, const std::string& stem, Transitivity t) {
     Forms forms;
     Append(forms, stem, EndingsOf(c).passive);
+    return t == Transitivity::Transitive ? forms : Impersonal(forms);
+}
+
+Forms Impersonal(const Forms& passive) {
+    Forms forms;
+    for (const std::string& form : passive) {
+        if (EndsWith(form, "tur") && !EndsWith(form, "ntur")) {
+            forms.push_back(form);
+        }
+    }
+    if (!passive.empty()) {
+        forms.push_back(passive.back());
+    }
     return forms;
 }
 
-Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem) {
+Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transitivity t) {
     const ConjugationEndings& endings = EndingsOf(c);
     const std::string nominative = stem + std::string(endings.participleNominative);
     Forms forms = DeclineThird(nominative, nominative, nominative,
                                stem + std::string(endings.participleStem), true);
     const std::string gerund = stem + std::string(endings.gerundStem);
     Append(forms, gerund, "i o um");
-    Append(forms, DeclineFirstSecond(gerund + "us", gerund));
+    if (t == Transitivity::Transitive) {
+        Append(forms, DeclineFirstSecond(gerund + "us", gerund));
+    }
     return forms;
 }
 
@@ -78,9 +93,12 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
     return forms;
 }
 
-Forms SupineSystem(const std::string& supine) {
+Forms SupineSystem(const std::string& supine, Transitivity t) {
     const std::string stem = Cut(supine, "um", "the supine");
-    Forms forms = Participle(stem + "us");
+    Forms forms;
+    if (t == Transitivity::Transitive) {
+        forms = Participle(stem + "us");
+    }
     Append(forms, Participle(stem + "urus"));
     Append(forms, stem, "um u");
     return forms;

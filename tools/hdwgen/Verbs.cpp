@@ -84,7 +84,7 @@ void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines) {
 
 } // namespace
 
-Forms ActiveVerb(Conjugation c, const Parts& parts) {
+Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
     RequireParts(parts, 4, 5, "present, infinitive, perfect, supine, future participle");
     const std::string& present = parts[0];
     const std::string& perfect = parts[2];
@@ -98,19 +98,23 @@ Forms ActiveVerb(Conjugation c, const Parts& parts) {
         stem = PresentStem(c, present, parts[1], false);
         Append(forms, PresentActive(c, stem));
         AppendShortImperative(forms, c, stem);
-        Append(forms, PresentPassive(c, stem));
-        Append(forms, PresentParticipleAndGerund(c, stem));
+        Append(forms, PresentPassive(c, stem, t));
+        Append(forms, PresentParticipleAndGerund(c, stem, t));
     }
     if (perfect != "-") {
         Append(forms, PerfectSystem(perfect, stem));
     }
     const bool supineIsParticiple = EndsWith(supine, "urus");
     if (supine != "-" && !supineIsParticiple) {
-        Forms supineForms = SupineSystem(supine);
+        Forms supineForms = SupineSystem(supine, t);
         if (parts.size() == 5) {
             // A future participle of its own replaces the one built on the supine.
-            supineForms = Participle(Cut(supine, "um", "the supine") + "us");
-            Append(supineForms, Cut(supine, "um", "the supine"), "um u");
+            const std::string stem = Cut(supine, "um", "the supine");
+            supineForms.clear();
+            if (t == Transitivity::Transitive) {
+                supineForms = Participle(stem + "us");
+            }
+            Append(supineForms, stem, "um u");
         }
         Append(forms, supineForms);
     }
@@ -123,24 +127,24 @@ Forms ActiveVerb(Conjugation c, const Parts& parts) {
     return forms;
 }
 
-Forms DeponentVerb(Conjugation c, const Parts& given) {
+Forms DeponentVerb(Conjugation c, const Parts& given, Transitivity t) {
     const Parts parts = WithoutSum(given);
     RequireParts(parts, 3, 4, "present, infinitive, perfect participle, future participle");
     RequirePresent(parts[0], "the present");
     const std::string stem = PresentStem(c, parts[0], parts[1], true);
-    Forms forms = PresentPassive(c, stem);
-    Append(forms, PresentParticipleAndGerund(c, stem));
+    Forms forms = PresentPassive(c, stem, Transitivity::Transitive);
+    Append(forms, PresentParticipleAndGerund(c, stem, t));
     AppendPerfectParticiple(forms, parts, true);
     return forms;
 }
 
-Forms SemiDeponentVerb(Conjugation c, const Parts& given) {
+Forms SemiDeponentVerb(Conjugation c, const Parts& given, Transitivity t) {
     const Parts parts = WithoutSum(given);
     RequireParts(parts, 3, 3, "present, infinitive, perfect participle");
     RequirePresent(parts[0], "the present");
     const std::string stem = PresentStem(c, parts[0], parts[1], false);
     Forms forms = PresentActive(c, stem);
-    Append(forms, PresentParticipleAndGerund(c, stem));
+    Append(forms, PresentParticipleAndGerund(c, stem, t));
     AppendPerfectParticiple(forms, parts, false);
     return forms;
 }

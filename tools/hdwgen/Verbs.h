@@ -7,14 +7,15 @@ namespace quarvel::hdwgen {
 
 // Every form of an active verb from present, infinitive, perfect, supine ("-" where missing) and
 // an optional future participle; a supine in -urus is taken as the future participle.
-Forms ActiveVerb(Conjugation c, const Parts& parts);
+Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t = Transitivity::Transitive);
 
 // Every form of a deponent from present, infinitive, perfect participle (a following "sum" is
-// ignored) and an optional future participle.
-Forms DeponentVerb(Conjugation c, const Parts& parts);
+// ignored) and an optional future participle; intransitive: no declined gerundive.
+Forms DeponentVerb(Conjugation c, const Parts& parts, Transitivity t = Transitivity::Transitive);
 
 // Every form of a semi-deponent (active present system, perfect from the participle) from
-// present, infinitive and perfect participle.
-Forms SemiDeponentVerb(Conjugation c, const Parts& parts);
+// present, infinitive and perfect participle; intransitive: no declined gerundive.
+Forms SemiDeponentVerb(Conjugation c, const Parts& parts,
+                       Transitivity t = Transitivity::Transitive);
 
 } // namespace quarvel::hdwgen

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -65,6 +67,9 @@ const BadSourceRow kBadSources[] = {
     {"comparison on a noun",
      "r~es, | n5 | r~es re~i f | comp: -",
      {"s.txt:1: n5: comp: is only for adj12 and adj3"}},
+    {"intr on a noun",
+     "r~es, | n5 | r~es re~i f | intr",
+     {"s.txt:1: n5: intr is only for regular verbs, deponents, semi-deponents and eo"}},
     {"not: a form that is not there",
      "r~es, | n5 | r~es re~i f | not: rex",
      {"s.txt:1: not: 'rex' is not a form of this headword"}},
@@ -149,6 +154,28 @@ TEST(IndexBuilder, EveryClassGivesWellFormedPairs) {
             }
         }
     }
+}
+
+// The lines of the fenced examples in the format guide that hold a "|".
+std::string GuideExamples() {
+    std::ifstream guide(QUARVEL_HDWGEN_FORMAT_GUIDE);
+    std::string examples;
+    bool fenced = false;
+    for (std::string line; std::getline(guide, line);) {
+        if (line.rfind("```", 0) == 0) {
+            fenced = !fenced;
+        } else if (fenced && line.find('|') != std::string::npos && line.rfind("KEY", 0) != 0) {
+            examples += line + "\n";
+        }
+    }
+    return examples;
+}
+
+TEST(IndexBuilder, EveryExampleOfTheFormatGuideIsAccepted) {
+    const std::string examples = GuideExamples();
+    ASSERT_GT(std::count(examples.begin(), examples.end(), '\n'), 60);
+    const IndexResult result = BuildIndex(examples, "FORMAT.md", kEnclitics);
+    EXPECT_EQ(result.errors, std::vector<std::string>{});
 }
 
 } // namespace

@@ -13,6 +13,10 @@ namespace {
 using testing::SameForms;
 using Generator = std::function<Forms(const Parts&)>;
 
+Generator Eo(Transitivity t = Transitivity::Transitive) {
+    return [t](const Parts& parts) { return EoVerb(parts, t); };
+}
+
 Generator Volo(std::string_view base) {
     return [base](const Parts& parts) { return VoloVerb(base, parts); };
 }
@@ -62,7 +66,7 @@ const IrregularRow kIrregular[] = {
      "proforetis proforent profuturus profuturi profuturo profuturum profuture profuturorum "
      "profuturis profuturos profutura profuturae profuturam profuturarum profuturas"},
     {"eo",
-     EoVerb,
+     Eo(),
      {"eo", "ire", "ii", "itum"},
      "eo is it imus itis eunt ibam ibas ibat ibamus ibatis ibant ibo ibis ibit ibimus ibitis "
      "ibunt eam eas eat eamus eatis eant irem ires iret iremus iretis irent i ite ito itote "
@@ -169,18 +173,24 @@ const CompoundRow kCompounds[] = {
       "afuisset", "afore", "afuturus"},
      {"abfuturus", "abfui"}},
     {"adeo by prefix",
-     EoVerb,
+     Eo(),
      {"adeo", "adire", "adii", "aditum"},
      {"adeo",   "adis",     "adit",   "adeunt", "adibam",   "adibo",    "adeam",   "adirem",
       "adi",    "adite",    "adire",  "adiens", "adeuntis", "adeundum", "adii",    "adiit",
       "adisti", "adierunt", "adivit", "aditur", "adeuntur", "aditus",   "aditurus"},
      {"eo", "ire"}},
     {"queo has no supine",
-     EoVerb,
+     Eo(),
      {"queo", "quire", "quivi", "-"},
      {"queo", "quis", "quit", "queunt", "quibat", "queam", "quiret", "quire", "quivi", "quiit",
       "quisse"},
      {"quitus", "quiturus"}},
+    {"eo intransitive: impersonal passive only",
+     Eo(Transitivity::Intransitive),
+     {"eo", "ire", "ii", "itum"},
+     {"eo", "it", "eunt", "iens", "eundum", "eundo", "itur", "ibatur", "ibitur", "eatur", "iretur",
+      "iri", "itum", "itu", "iturus", "iturae"},
+     {"eor", "imur", "euntur", "ibantur", "itor", "itus", "ita", "iti", "eundus", "eunda"}},
     {"aufero by prefix",
      FeroVerb,
      {"aufero", "auferre", "abstuli", "ablatum"},
@@ -228,7 +238,7 @@ const BadIrregularRow kBadIrregular[] = {
      {"abeo", "abesse", "afui"},
      "the present 'abeo' should end in sum"},
     {"eo compound with another prefix in the infinitive",
-     EoVerb,
+     Eo(),
      {"adeo", "abire", "adii", "aditum"},
      "the infinitive 'abire' should be 'adire'"},
     {"fero compound with too few parts",

@@ -42,6 +42,15 @@ TEST(SourceParser, SkipsCommentsAndBlankLinesAndCountsThem) {
     EXPECT_EQ(parsed.lines[1].number, 6u);
 }
 
+TEST(SourceParser, ReadsTheIntransitiveMark) {
+    const ParsedSource parsed =
+        ParseSource("veni~o, | v4 | veni~o ven~ire v~en~i ventum | intr ", "h");
+    ASSERT_EQ(parsed.lines.size(), 1u);
+    ASSERT_EQ(parsed.lines[0].modifiers.size(), 1u);
+    EXPECT_EQ(parsed.lines[0].modifiers[0].name, "intr");
+    EXPECT_TRUE(parsed.lines[0].modifiers[0].words.empty());
+}
+
 TEST(SourceParser, KeepsMissingPartMarks) {
     const ParsedSource parsed = ParseSource("time~o, | v2 | time~o tim~ere timu~i -", "h");
     ASSERT_EQ(parsed.lines.size(), 1u);
@@ -66,9 +75,9 @@ const BadLineRow kBadLines[] = {
     {"only a mark", "a, | forms | ~", "f.txt:1: '~' holds no letter"},
     {"empty parts", "a, | forms |   ", "f.txt:1: no parts given"},
     {"unknown modifier", "a, | forms | et | plus: x",
-     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, comp: or adv:"},
+     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, comp:, adv: or intr"},
     {"modifier without colon", "a, | forms | et | also x",
-     "f.txt:1: unknown modifier 'also x'; expected also:, not:, comp: or adv:"},
+     "f.txt:1: unknown modifier 'also x'; expected also:, not:, comp:, adv: or intr"},
     {"empty modifier", "a, | forms | et | also:", "f.txt:1: modifier also: lists nothing"},
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 using testing::SameForms;
 
-enum class Kind { Active, Deponent, SemiDeponent };
+enum class Kind { Active, Deponent, SemiDeponent, IntransitiveActive, IntransitiveDeponent };
 
 Forms Conjugate(Kind kind, Conjugation c, const Parts& parts) {
     switch (kind) {
@@ -21,6 +21,10 @@ Forms Conjugate(Kind kind, Conjugation c, const Parts& parts) {
         return DeponentVerb(c, parts);
     case Kind::SemiDeponent:
         return SemiDeponentVerb(c, parts);
+    case Kind::IntransitiveActive:
+        return ActiveVerb(c, parts, Transitivity::Intransitive);
+    case Kind::IntransitiveDeponent:
+        return DeponentVerb(c, parts, Transitivity::Intransitive);
     }
     return {};
 }
@@ -380,6 +384,21 @@ const RuleRow kRules[] = {
      {"morior", "mori", "mortuus", "moriturus"},
      {"mortuus", "moriturus"},
      {"mortuurus"}},
+    {"venio intransitive: impersonal passive only",
+     Kind::IntransitiveActive,
+     Conjugation::Fourth,
+     {"venio", "venire", "veni", "ventum"},
+     {"venio", "venitur", "veniebatur", "venietur", "veniatur", "veniretur", "veniri", "ventum",
+      "ventu", "venturus", "venturi", "veniendi", "veniendum", "veniens"},
+     {"venior", "veniris", "venimur", "veniuntur", "veniebantur", "venitor", "ventus", "venti",
+      "venta", "veniendus", "veniendae"}},
+    {"proficiscor intransitive: no declined gerundive",
+     Kind::IntransitiveDeponent,
+     Conjugation::Third,
+     {"proficiscor", "proficisci", "profectus"},
+     {"proficiscor", "proficiscuntur", "profectus", "profecti", "profecturus", "proficiscendi",
+      "proficiscendum"},
+     {"proficiscendus", "proficiscendae"}},
     {"a deponent has no active endings",
      Kind::Deponent,
      Conjugation::First,
