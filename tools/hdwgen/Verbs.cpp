@@ -73,7 +73,7 @@ void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines) {
         if (parts.size() < 4) {
             Append(forms, Participle(stem + "urus"));
         }
-        if (supines) {
+        if (supines && !EndsWith(stem, "u")) { // no supine beside mortuus
             Append(forms, stem, "um u");
         }
     }
@@ -109,12 +109,12 @@ Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
         Forms supineForms = SupineSystem(supine, t);
         if (parts.size() == 5) {
             // A future participle of its own replaces the one built on the supine.
-            const std::string stem = Cut(supine, "um", "the supine");
+            const std::string supineStem = Cut(supine, "um", "the supine");
             supineForms.clear();
             if (t == Transitivity::Transitive) {
-                supineForms = Participle(stem + "us");
+                supineForms = Participle(supineStem + "us");
             }
-            Append(supineForms, stem, "um u");
+            Append(supineForms, supineStem, "um u");
         }
         Append(forms, supineForms);
     }
