@@ -383,7 +383,7 @@ const RuleRow kRules[] = {
      Conjugation::ThirdIo,
      {"morior", "mori", "mortuus", "moriturus"},
      {"mortuus", "moriturus"},
-     {"mortuurus"}},
+     {"mortuurus", "mortuu"}},
     {"venio intransitive: impersonal passive only",
      Kind::IntransitiveActive,
      Conjugation::Fourth,
