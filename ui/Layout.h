@@ -19,16 +19,16 @@ struct Colour {
     int red, green, blue;
 };
 
-// A font by family and point size; an empty family leaves the toolkit's default font.
+// A font by family and point size; no family ({}) leaves the toolkit's default font.
 struct Font {
     const char* family;
     double points;
     bool bold;
 };
 
-enum class ScrollBar { None, Vertical };
+enum class ScrollBar { NoBar, Vertical };
 
-// One control of a window's layout table.
+// One control of a window's layout table; an empty colour ({}) leaves the toolkit's.
 struct Control {
     const char* name;
     Rect rect;
@@ -41,6 +41,12 @@ struct Control {
     bool enabled;
 };
 
+inline constexpr int NoTab = -1;
+inline constexpr bool Shown = true;
+inline constexpr bool Hidden = false;
+inline constexpr bool Enabled = true;
+inline constexpr bool Disabled = false;
+
 // A window of the layout table: its name, position on the screen and client area size.
 struct Window {
     const char* name;
@@ -48,7 +54,6 @@ struct Window {
     std::optional<Colour> background;
 };
 
-inline constexpr Font DefaultFont{nullptr, 0, false};
 inline constexpr Colour Black{0, 0, 0};
 inline constexpr Colour White{255, 255, 255};
 

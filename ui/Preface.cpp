@@ -14,30 +14,21 @@ namespace quarvel {
 
 namespace {
 
-using layout::Black;
-using layout::DefaultFont;
-using layout::ScrollBar;
-using layout::White;
+using namespace layout;
+using enum layout::ScrollBar;
 
-constexpr layout::Font SansBold12{"MS Sans Serif", 12, true};
+constexpr Font Bold12{"MS Sans Serif", 12, true};
 
 // The toolkit's background and fonts; the controls cover the whole client area.
-constexpr layout::Window Frame{"Preface", {1905, 885, 7560, 6210}, {}};
+constexpr Window Frame{"Preface", {1905, 885, 7560, 6210}, {}};
 
-constexpr layout::Control Controls[] = {
-    // name        left top  width height  background text   font   scroll bar
-    //                                                     tab visible enabled
-    {"Margin", {0, 0, 255, 6255}, White, {}, DefaultFont, ScrollBar::None, 0, true, true},
-    {"PrefTextBox",
-     {240, 0, 7335, 6255},
-     White,
-     Black,
-     SansBold12,
-     ScrollBar::Vertical,
-     1,
-     true,
-     true},
+// clang-format off
+constexpr Control Controls[] = {
+ //  name           left, top, width, height back text   font    scroll    tab shown   state
+    {"Margin",      {0, 0, 255, 6255},     White, {},    {},     NoBar,    0, Shown,   Enabled},
+    {"PrefTextBox", {240, 0, 7335, 6255},  White, Black, Bold12, Vertical, 1, Shown,   Enabled},
 };
+// clang-format on
 
 } // namespace
 

@@ -19,47 +19,28 @@ namespace quarvel {
 
 namespace {
 
-using layout::Black;
-using layout::DefaultFont;
-using layout::ScrollBar;
-using layout::White;
+using namespace layout;
+using enum layout::ScrollBar;
 
-constexpr layout::Colour Teal{0, 128, 128};
-constexpr layout::Colour Cyan{0, 255, 255};
-constexpr layout::Font SansBold10{"MS Sans Serif", 9.75, true};
-constexpr layout::Font SansBold18{"MS Sans Serif", 18, true};
+constexpr Colour Teal{0, 128, 128};
+constexpr Colour Cyan{0, 255, 255};
+constexpr Font Bold10{"MS Sans Serif", 9.75, true};
+constexpr Font Bold18{"MS Sans Serif", 18, true};
 
 // Position on the screen and client area, which lies below the menu bar.
-constexpr layout::Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
+constexpr Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
 
-enum Row { LatinTextBoxRow, NoteBoxRow, LexBoxRow, RevButtonRow, NoteButtonRow, ForButtonRow };
-
-constexpr layout::Control Controls[] = {
-    // name          left  top   width height  background text   font        scroll bar
-    //                                                        tab visible enabled
-    {"LatinTextBox",
-     {360, 240, 7095, 4215},
-     White,
-     Black,
-     SansBold10,
-     ScrollBar::Vertical,
-     3,
-     true,
-     true},
-    {"NoteBox",
-     {360, 240, 7095, 4215},
-     White,
-     Black,
-     DefaultFont,
-     ScrollBar::Vertical,
-     4,
-     false,
-     true},
-    {"LexBox", {360, 4440, 7095, 615}, Cyan, Black, DefaultFont, ScrollBar::None, 5, true, false},
-    {"RevButton", {480, 5280, 855, 435}, {}, {}, SansBold18, ScrollBar::None, 2, true, true},
-    {"NoteButton", {2880, 5280, 1695, 375}, {}, {}, DefaultFont, ScrollBar::None, 0, true, true},
-    {"ForButton", {6120, 5280, 855, 435}, {}, {}, SansBold18, ScrollBar::None, 1, true, true},
+// clang-format off
+constexpr Control Controls[] = {
+ //  name            left, top, width, height back   text   font    scroll    tab shown   state
+    {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown,   Enabled},
+    {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden,  Enabled},
+    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    5, Shown,   Disabled},
+    {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown,   Enabled},
+    {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown,   Enabled},
+    {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown,   Enabled},
 };
+// clang-format on
 
 const char* const StartTitle = " Quarvel Dravonis";
 const char* const StepBackCaption = " <<";

@@ -19,36 +19,27 @@ namespace quarvel {
 
 namespace {
 
-using layout::Black;
-using layout::DefaultFont;
-using layout::ScrollBar;
-using layout::White;
+using namespace layout;
+using enum layout::ScrollBar;
 
-constexpr layout::Colour Red{255, 0, 0};
-constexpr layout::Font SerifBold24{"Times New Roman", 24, true};
-constexpr layout::Font SansBold10{"MS Sans Serif", 9.75, true};
+constexpr Colour Red{255, 0, 0};
+constexpr Font Serif24{"Times New Roman", 24, true};
+constexpr Font Bold10{"MS Sans Serif", 9.75, true};
 
 // No border, title bar or menu bar: the client area is the whole window.
-constexpr layout::Window Frame{"Titlepg", {840, 585, 7800, 6240}, White};
+constexpr Window Frame{"Titlepg", {840, 585, 7800, 6240}, White};
 
-constexpr layout::Control Controls[] = {
-    // name        left  top   width height  background text   font   scroll bar
-    //                                                      tab visible enabled
-    {"Line1", {120, 240, 7575, 615}, White, Red, SerifBold24, ScrollBar::None, -1, true, true},
-    {"Line3", {120, 840, 7575, 375}, White, Black, SansBold10, ScrollBar::None, -1, true, true},
-    {"Image1", {2160, 1200, 3360, 3570}, {}, {}, DefaultFont, ScrollBar::None, -1, true, true},
-    {"CopyriteBox",
-     {2880, 5040, 2175, 975},
-     White,
-     Black,
-     DefaultFont,
-     ScrollBar::None,
-     -1,
-     true,
-     true},
-    {"QuitButton", {840, 5280, 975, 495}, {}, {}, DefaultFont, ScrollBar::None, 1, true, true},
-    {"ContinueButton", {6000, 5280, 975, 495}, {}, {}, DefaultFont, ScrollBar::None, 0, true, true},
+// clang-format off
+constexpr Control Controls[] = {
+// name              left, top, width, height  back   text   font     scroll tab    shown  state
+  {"Line1",          {120, 240, 7575, 615},    White, Red,   Serif24, NoBar, NoTab, Shown, Enabled},
+  {"Line3",          {120, 840, 7575, 375},    White, Black, Bold10,  NoBar, NoTab, Shown, Enabled},
+  {"Image1",         {2160, 1200, 3360, 3570}, {},    {},    {},      NoBar, NoTab, Shown, Enabled},
+  {"CopyriteBox",    {2880, 5040, 2175, 975},  White, Black, {},      NoBar, NoTab, Shown, Enabled},
+  {"QuitButton",     {840, 5280, 975, 495},    {},    {},    {},      NoBar, 1,     Shown, Enabled},
+  {"ContinueButton", {6000, 5280, 975, 495},   {},    {},    {},      NoBar, 0,     Shown, Enabled},
 };
+// clang-format on
 
 // The captions at creation, before the load writes the Latin ones.
 const char* const Line1AtCreation = "QUARVEL  DRAVONIS";

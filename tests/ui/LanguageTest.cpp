@@ -1,6 +1,9 @@
+#include "Cp1252.h"
 #include "ReaderTest.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -108,6 +111,38 @@ TEST_F(LanguageSwitch, EnglishAccessKeysFollowTheCaptions) {
     EXPECT_TRUE(Main().box(Box::Notes)->isVisible());
     Key(&Main(), Qt::Key_X, Qt::AltModifier); // "E&xit"
     EXPECT_TRUE(Title().isVisible());
+}
+
+TEST_F(LanguageSwitch, TheHelpAndThePromptAreInTheLanguageInForce) {
+    StartReader();
+    ContinueReading();
+    Key(&Main(), Qt::Key_F5);
+    QString help;
+    QString prompt;
+    {
+        ModalAnswer reply([&help](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            help = box->text();
+            box->accept();
+        });
+        Key(&Main(), Qt::Key_H, Qt::AltModifier); // "&Help"
+        ASSERT_TRUE(reply.Answered());
+    }
+    {
+        ModalAnswer reply([&prompt](QWidget* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            ASSERT_NE(input, nullptr);
+            prompt = input->labelText();
+            input->reject();
+        });
+        Activate(&Main());
+        Key(&Main(), Qt::Key_C, Qt::AltModifier); // "&Choose Paragraph..."
+        ASSERT_TRUE(reply.Answered());
+    }
+    const LanguageTexts& english = TextsFor(1);
+    EXPECT_EQ(help, FromCore(english.HelpLine1) + "\n" + FromCore(english.HelpLine2));
+    EXPECT_EQ(prompt, FromCore(english.ParagraphPrompt));
 }
 
 TEST_F(LanguageSwitch, TheAboutWindowHasNoLanguageKey) {
