@@ -1,0 +1,45 @@
+#pragma once
+
+// Plain, slow restatements of the reading rules, written apart from the core so that the fuzz
+// targets can hold the core's answers against them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel::reference {
+
+// The long-vowel marks step by step: find the first "~", replace it and the byte after it, and
+// search again from the start, until no "~" is left or the first one ends the string.
+std::string ExpandVowelMarks(std::string s);
+
+// The lookup word: A to Z lowered by 32, a to z kept, every other byte dropped.
+std::string CleanWord(std::string_view w);
+
+// The lines of a data file: the text stops at the first byte 26; a line ends at CR LF, a bare LF
+// or a bare CR; the last line counts without a line end; an empty text has no lines.
+std::vector<std::string> Lines(std::string_view content);
+
+// One paragraph as the two boxes show it: every line followed by CR LF.
+struct Paragraph {
+    std::string notes;
+    std::string latin;
+};
+
+// The paragraphs that reading from the start reaches, in order. Reading stops at the first
+// paragraph that cannot be read whole (the file ends before its notes, or inside them); a file
+// that ends inside a Latin section still gives that paragraph, its last line included.
+std::vector<Paragraph> Paragraphs(const std::vector<std::string>& lines);
+
+// What a lookup of word shows: the first lexicon line that begins with the key of each index
+// pair whose form list holds "/" + word + "/", expanded, each followed by CR LF. incomplete is
+// set when the index ends after a key line; text then holds what was shown before that.
+struct LookupResult {
+    std::string text;
+    bool incomplete = false;
+};
+LookupResult LookUp(const std::vector<std::string>& index, const std::vector<std::string>& lexicon,
+                    const std::string& word);
+
+} // namespace quarvel::reference

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/ from small fixtures.
+
+The seeds are committed; run this again only to change them. Each seed is in the input layout
+that its target's source file describes.
+"""
+import pathlib
+
+top = pathlib.Path(__file__).resolve().parent / "corpus"
+
+
+def paragraphs(count, end=b"\r\n", notes=lambda n: b"note %d" % n):
+    out = b""
+    for n in range(1, count + 1):
+        out += notes(n) + end + b"#" + end + b"textus %d" % n + end + b"*" + end
+    return out
+
+
+def write(target, name, data):
+    folder = top / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def reading(name, moves, content, chunk=0):
+    write("reading", name, bytes([chunk, len(moves)]) + bytes(moves) + content)
+
+
+def lookup(name, selection, index, lexicon, chunk=0):
+    size = len(index).to_bytes(2, "little")
+    write("lookup", name, bytes([chunk, len(selection)]) + selection + size + index + lexicon)
+
+
+# Moves: 0 forward, 3 back, 4 toggle, 8*n+5 jump to n, 8*k+6 the k-th typed answer, 7 F5.
+walk = [0] * 20 + [3] * 3 + [4, 0, 8 * 7 + 5, 7, 8 * 21 + 5, 3, 4, 8 * 4 + 6, 8 * 10 + 6]
+reading("good21", walk, paragraphs(21))
+reading("good21_small_blocks", walk, paragraphs(21), chunk=3)
+reading("twenty", [0] * 20 + [8 * 21 + 5], paragraphs(20))
+reading("lf_only", walk, paragraphs(21, end=b"\n"))
+reading("cr_only", walk, paragraphs(21, end=b"\r"))
+reading("marks", walk, paragraphs(21, notes=lambda n: b"r~oma ~e~i ~A ~b~ %d ~" % n))
+reading("star_notes", walk, paragraphs(21, notes=lambda n: b"*star note %d\r\n #blank" % n))
+reading("no_last_end", walk, paragraphs(21)[: -len(b"*\r\n")])
+reading("stops_in_notes", [0] * 5, paragraphs(3) + b"note 4\r\nmore notes\r\n")
+reading("byte26", walk, paragraphs(10) + b"\x1a" + paragraphs(11))
+reading("empty", [0], b"")
+
+lookup("two_headwords", b"Amor, ", b"amor\r\n/amor/amoris/\r\namo\r\n/amo/amor/\r\n",
+       b"amo, am~are: love\r\namor, am~oris: love\r\n")
+lookup("no_match", b"xyz", b"amor\r\n/amor/\r\n", b"amor: love\r\n")
+lookup("odd_index", b"amor", b"amor\r\n/amor/\r\namo\r\n", b"amor: love\r\n")
+lookup("empty_key", b"rosa", b"\r\n/rosa/\r\n", b"first line\r\nrosa: rose\r\n", chunk=2)
+lookup("lf_lexicon", b"rosa", b"rosa\n/rosa/\n", b"rosae\nrosa, ~ae\n\x1arosa late")
+
+for name, text in [("plain", b"no marks"), ("vowels", b"~a~e~i~o~u"), ("others", b"~A~b~ ~~a~"),
+                   ("high", b"~\xe2x~"), ("long", b"r~oma " * 40)]:
+    write("vowel_marks", name, text)
+
+for name, text in [("word", b"Amorem, "), ("two_lines", b"arma\r\nvirumque"),
+                   ("high", b"R\xf4ma 12 'x-y'"), ("none", b"123 !?")]:
+    write("clean_word", name, text)
+
+for name, text in [("three_lines", b"\x00one\r\ntwo\r\nthree"), ("one_line", b"\x00only\r\n"),
+                   ("mixed_ends", b"\x01a\rb\nc\r\n\r\n"), ("empty", b"\x00"),
+                   ("byte26", b"\x00kept\r\n\x1adropped\r\n")]:
+    write("preface", name, text)
