@@ -1,0 +1,40 @@
+#pragma once
+
+// A small data folder that reads without fault, and what each action shows from it; every row of
+// the bad-file tables spoils one file of it.
+
+#include "Recorders.h"
+
+#include <string>
+
+namespace quarvel::reliability {
+
+inline std::string GoodParagraphs() {
+    return testing::Paragraphs(21);
+}
+inline const std::string GoodIndex = "amor\r\n/amor/amoris/\r\n";
+inline const std::string GoodLexicon = "amor, am~oris: love\r\n";
+inline const std::string GoodPreface = "Praefatio.\r\nFinis.\r\n";
+
+// What the reading shows of paragraph n of a file of testing::Paragraphs().
+inline std::string Shows(int n) {
+    return std::to_string(n) + " | note " + std::to_string(n) + "\r\n | textus " +
+           std::to_string(n) + "\r\n";
+}
+// The definition box after a lookup of "amor" in the good files: the vowel mark expanded.
+inline const std::string GoodEntry = "amor, am\xF4ris: love\r\n";
+
+// The text with every CR LF replaced by the given line end.
+inline std::string WithLineEnds(std::string text, const std::string& end) {
+    std::string out;
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos; text.erase(0, at + 2))
+        out += text.substr(0, at) + end;
+    return out + text;
+}
+
+// The text with the first occurrence of what replaced by by.
+inline std::string Replace(std::string text, const std::string& what, const std::string& by) {
+    return text.replace(text.find(what), what.size(), by);
+}
+
+} // namespace quarvel::reliability

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs the real program under Xvfb in a data folder with one bad file and does what makes the
+# program read it. A faulty file must bring a message box, and once it is answered the program
+# must end with a status that is neither 0 nor a signal's; odd bytes that the rules allow must be
+# shown, and the program must end normally on Quit.
+# Usage: bad_file.sh path/to/quarvel <row>
+row=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xvfb.sh"
+
+data="$work/data"
+good_data "$data"
+as=()
+case $row in
+ParagraphFileMissing) rm "$data/quarvel.txt" ;;
+ParagraphFileIsAFolder) rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt" ;;
+ParagraphFileEmpty) : >"$data/quarvel.txt" ;;
+ParagraphFileOfTwentyParagraphs) rm -r "$data" && good_data "$data" 20 ;;
+IndexStopsAfterKeyLine) printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat" ;;
+PrefaceMissing) rm "$data/preface.doc" ;;
+OddBytesAreShown)
+    # NUL bytes, UTF-8 text, the five bytes code page 1252 leaves undefined and a byte 26 in
+    # every file.
+    odd='\x00 caf\xc3\xa9 \xe2\x80\x94 \x81\x8d\x8f\x90\x9d'
+    { printf "Nota $odd\r\n#\r\nGallia $odd\r\n*\r\n"; tail -n +5 "$data/quarvel.txt"; } >"$work/p"
+    mv "$work/p" "$data/quarvel.txt"
+    printf "gallia\r\n/gallia/$odd/\r\n\x1agarbage" >"$data/quahdwds.dat"
+    printf "gallia $odd\r\n" >"$data/qualex.txt"
+    printf "Praefatio $odd\r\n\x1a" >"$data/preface.doc"
+    ;;
+ParagraphFileUnreadable)
+    chmod 000 "$data/quarvel.txt"
+    if [ "$(id -u)" -eq 0 ]; then
+        # Root reads a chmod 000 file: run the program as nobody, for whom it is unreadable.
+        chmod 755 "$work"
+        setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$program" 2>/dev/null || {
+            echo "SKIP: running as root, and the user nobody cannot run $program"
+            exit 77
+        }
+        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work")
+    fi
+    ;;
+*) fail "no row $row" ;;
+esac
+
+start_xvfb
+start_reader "$data" "${as[@]}"
+
+# Past the title window into the reading, where the row needs it.
+continue_reading() {
+    local title
+    title=$(window '^Quarvel Dravonis$')
+    xdotool windowfocus --sync "$title" key alt+p
+    main=$(window 'Capitulum  1$')
+}
+
+# A double-click on the first word of the Latin text looks it up.
+look_up_first_word() {
+    local height
+    height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove --window "$main" 40 $((height - 393 + 26)) click --repeat 2 --delay 50 1
+}
+
+case $row in
+ParagraphFileOfTwentyParagraphs)
+    continue_reading
+    xdotool windowfocus --sync "$main" key alt+e
+    prompt=$(window '^Quarvel$')
+    xdotool windowfocus --sync "$prompt" type 21
+    xdotool key Return
+    message=$(window '^Quarvel$' "$prompt")
+    ;;
+IndexStopsAfterKeyLine)
+    continue_reading
+    look_up_first_word
+    message=$(window '^Quarvel$')
+    ;;
+PrefaceMissing)
+    continue_reading
+    xdotool windowfocus --sync "$main" key alt+d
+    message=$(window '^Quarvel$')
+    ;;
+OddBytesAreShown)
+    continue_reading
+    look_up_first_word
+    xdotool windowfocus --sync "$main" key alt+d
+    about=$(window '^De hoc opere$')
+    xdotool windowfocus --sync "$about" key x
+    gone '^De hoc opere$'
+    xdotool mousemove --window "$main" 436 $(($(xdotool getwindowgeometry --shell "$main" |
+        sed -n 's/^HEIGHT=//p') - 393 + 366)) click 1
+    window 'Capitulum  2$' >/dev/null
+    xdotool windowfocus --sync "$main" key alt+x
+    title=$(window '^Quarvel Dravonis$')
+    xdotool windowfocus --sync "$title" key alt+d
+    wait_reader
+    [ "$status" -eq 0 ] || fail "the program ended with status $status on Quit"
+    echo "$row: shown without a message, program ended with status 0"
+    exit 0
+    ;;
+*)
+    message=$(window '^Quarvel$')
+    ;;
+esac
+
+xdotool windowfocus --sync "$message" key Return
+wait_reader
+[ "$status" -ne 0 ] || fail "the program ended with status 0 after its message"
+[ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128))"
+echo "$row: message shown, program ended with status $status"

@@ -1,0 +1,95 @@
+# Shared by the scripts that run the real program under a private X server; sourced, not run.
+# Sets up a work folder and an Xvfb on a free display, and offers waits on windows by name. The
+# scripts run with errexit, so a wait that fails inside $(...) ends the script too.
+set -eu
+program=$(realpath "$1")
+
+work=$(mktemp -d)
+xvfb_pid=
+reader_pid=
+
+cleanup() {
+    if [ -n "$reader_pid" ]; then kill "$reader_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    chmod -R u+rwX "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits for a visible window whose name matches the pattern, other than the given ids, and
+# prints its id.
+window() {
+    local pattern=$1 id i
+    shift
+    for i in $(seq 1 400); do
+        for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        done
+        sleep 0.05
+    done
+    fail "no visible window named /$pattern/"
+}
+
+# Waits until no visible window's name matches the pattern.
+gone() {
+    local i
+    for i in $(seq 1 400); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "window /$1/ is still on show"
+}
+
+# Runs the program in the folder in the background; any further words go before it (a user
+# switch, say).
+start_reader() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$@" "$program") &
+    reader_pid=$!
+}
+
+# Waits for the program to end and sets status to its exit status; fails when it does not end.
+wait_reader() {
+    local i
+    for i in $(seq 1 400); do
+        kill -0 "$reader_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$reader_pid" 2>/dev/null; then fail "the program did not end"; fi
+    status=0
+    wait "$reader_pid" || status=$?
+    reader_pid=
+}
+
+# The good data files into the folder: 21 paragraphs (or as many as the second argument says), an
+# index and a lexicon, a preface.
+good_data() {
+    local n
+    mkdir -p "$1"
+    for n in $(seq 1 "${2:-21}"); do
+        printf 'Nota ~a capituli %s.\r\n#\r\nGallia est omnis divisa in partes %s.\r\n*\r\n' "$n" "$n"
+    done >"$1/quarvel.txt"
+    printf 'gallia\r\n/gallia/galliae/\r\nomnis\r\n/omnis/omne/\r\n' >"$1/quahdwds.dat"
+    printf 'gallia, -ae, f.: Gaul\r\nomnis, -e: all\r\n' >"$1/qualex.txt"
+    printf 'Praefatio.\r\nFinis.\r\n' >"$1/preface.doc"
+}
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for i in $(seq 1 200); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    export QT_QPA_PLATFORM=xcb
+}
