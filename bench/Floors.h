@@ -1,0 +1,25 @@
+#pragma once
+
+// The floors that the figures are measured against: the plain cost of reading the same bytes
+// from the page cache in blocks and of finding the same substrings in them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quarvel::bench {
+
+// The substring searches the floor may use; the fastest of them is the floor.
+enum class Search { Memmem, Horspool, StringFind };
+
+// Reads the first upto bytes of the file (all of it when upto is 0) in blocks; returns how many.
+std::size_t ReadFile(const std::string& path, std::size_t upto = 0);
+
+// Reads the whole file in blocks and counts where needle occurs in it.
+std::size_t CountInFile(const std::string& path, std::string_view needle, Search how);
+
+// Reads the file in blocks up to the first line that begins with key; returns the bytes read
+// before that line, or the file's size when no line begins with it.
+std::size_t ReadToLine(const std::string& path, std::string_view key, Search how);
+
+} // namespace quarvel::bench

@@ -1,0 +1,111 @@
+// Figure 4: how much a lookup on the dictionary-sized data set raises the peak resident memory
+// of an idle process. Each lookup runs in a child forked from the idle process, whose peak is
+// reset to its current size first; the child reports its peak before and after.
+//
+//   quarvel_bench_memory [FOLDER]
+
+#include "DataSets.h"
+#include "LexiconLookup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr long LimitKb = 4 * 1024;
+
+class Box : public quarvel::DefinitionBox {
+public:
+    std::string Text() const override { return text; }
+    void SetText(const std::string& t) override { text = t; }
+    std::string text;
+};
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return std::atol(line.c_str() + prefix.size());
+    return -1;
+}
+
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Runs one lookup in a child; returns the growth of its peak in KB, or -1.
+long Growth(const std::string& word, long& idle) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return -1;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        ResetPeak();
+        long before = StatusKb("VmHWM");
+        quarvel::WorkingFolder here;
+        Box box;
+        quarvel::LexiconLookup lookup(here, box);
+        lookup.Word = word;
+        lookup.LookUpWord();
+        long after = StatusKb("VmHWM");
+        long report[2] = {before, after};
+        ssize_t written = ::write(pipeFds[1], report, sizeof report);
+        std::_Exit(written == sizeof report ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    long report[2] = {-1, -1};
+    ssize_t got = ::read(pipeFds[0], report, sizeof report);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != sizeof report || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    idle = report[0];
+    return report[1] - report[0];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = argc > 1 ? argv[1] : "";
+    bool temporary = folder.empty();
+    if (temporary) {
+        char name[] = "/tmp/quarvel-memory-XXXXXX";
+        if (!::mkdtemp(name))
+            return 2;
+        folder = name;
+    }
+    std::filesystem::create_directories(folder);
+    auto cases = quarvel::bench::WriteDictionary(folder);
+    if (::chdir(folder.c_str()) != 0)
+        return 2;
+    if (!ResetPeak())
+        std::printf("note: /proc/self/clear_refs cannot reset the peak; each child starts from "
+                    "its parent's peak\n");
+
+    int over = 0;
+    std::printf("\n%-44s %12s %12s %10s %10s\n", "figure", "idle peak", "after", "growth", "limit");
+    for (const auto& c : cases) {
+        long idle = -1;
+        long growth = Growth(c.word, idle);
+        bool missed = growth < 0 || growth > LimitKb;
+        over += missed;
+        std::printf("%-44s %9ld KB %9ld KB %7ld KB %7ld KB%s\n",
+                    ("4. lookup memory, " + c.name).c_str(), idle, idle + growth, growth, LimitKb,
+                    missed ? "  OVER" : "");
+    }
+    if (temporary)
+        std::filesystem::remove_all(folder);
+    return over == 0 ? 0 : 1;
+}
