@@ -1,6 +1,8 @@
 #include "ReaderTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +100,18 @@ TEST_F(StartUp, TheNoticeShowsFourLinesAfterTheCopyrightSign) {
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(lines[i].trimmed().isEmpty()) << "line " << i + 1;
     EXPECT_TRUE(lines[4].isEmpty()) << "a fifth line of text";
+    const QFontMetrics metrics(notice->font());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LE(metrics.horizontalAdvance(lines[i]), notice->contentsRect().width())
+            << "line " << i + 1 << " wraps";
+    EXPECT_LE(4 * metrics.lineSpacing(), notice->contentsRect().height()) << "a line is cut off";
+}
+
+TEST_F(StartUp, TheMainWindowCarriesTheProgramIcon) {
+    StartReader();
+    EXPECT_FALSE(Main().windowIcon().isNull());
+    EXPECT_EQ(QImage(QStringLiteral(":/quarvel.ico")).size(), QSize(32, 32));
+    EXPECT_EQ(QImage(QStringLiteral(":/quarvel.png")).size(), QSize(32, 32));
 }
 
 } // namespace
