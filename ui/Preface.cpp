@@ -1,5 +1,6 @@
 #include "Preface.h"
 
+#include "Accessibility.h"
 #include "Cp1252.h"
 #include "InterfaceLanguage.h"
 #include "Layout.h"
@@ -36,6 +37,7 @@ Preface::Preface() {
     createControls();
     placeWindow();
     connectControls();
+    NameForAccessibility(this);
 }
 
 void Preface::createControls() {

@@ -1,5 +1,6 @@
 #include "Quarvel.h"
 
+#include "Accessibility.h"
 #include "Captions.h"
 #include "Cp1252.h"
 #include "KeyPreview.h"
@@ -58,6 +59,7 @@ Quarvel::Quarvel(Session& session) : session_(session) {
     placeWindow();
     connectControls();
     connectKeyPreview();
+    NameForAccessibility(this);
 }
 
 void Quarvel::createControls() {

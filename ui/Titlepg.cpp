@@ -1,5 +1,6 @@
 #include "Titlepg.h"
 
+#include "Accessibility.h"
 #include "Captions.h"
 #include "Cp1252.h"
 #include "InterfaceLanguage.h"
@@ -56,6 +57,7 @@ Titlepg::Titlepg(Session& session) : session_(session) {
     placeWindow();
     connectControls();
     connectKeyPreview();
+    NameForAccessibility(this);
 }
 
 void Titlepg::createControls() {
