@@ -2,13 +2,56 @@
 
 #include "DataFileError.h"
 
+#include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quarvel {
 
 namespace {
+
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
+// Bytes kept free behind the data in the buffer, so that the line-end scan may read whole
+// 16-byte groups past the last byte.
+constexpr std::size_t Slack = 16;
+
+// The first CR or LF in [from, to), or to. Reads up to Slack bytes past to.
+const char* FindLineEnd(const char* from, const char* to) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    auto ends = [&](const char* at) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+    };
+    // Two groups at a time while both lie before to, then the last group alone.
+    for (; to - from > 16; from += 32) {
+        unsigned hits = ends(from) | ends(from + 16) << 16;
+        if (hits != 0) {
+            const char* at = from + __builtin_ctz(hits);
+            return at < to ? at : to;
+        }
+    }
+    if (from < to) {
+        if (unsigned hits = ends(from); hits != 0) {
+            const char* at = from + __builtin_ctz(hits);
+            return at < to ? at : to;
+        }
+    }
+    return to;
+#else
+    for (; from < to; ++from)
+        if (*from == '\r' || *from == '\n')
+            return from;
+    return to;
+#endif
+}
+
 } // namespace
 
 LineReader::LineReader(Folder& folder, std::string name)
@@ -22,9 +65,9 @@ bool LineReader::Fill() {
         end_ -= pos_;
         pos_ = 0;
     }
-    if (buf_.size() - end_ < BlockSize)
-        buf_.resize(std::max(buf_.size() * 2, end_ + BlockSize));
-    std::size_t n = source_->Read(buf_.data() + end_, buf_.size() - end_);
+    if (buf_.size() - end_ < BlockSize + Slack)
+        buf_.resize(std::max(buf_.size() * 2, end_ + BlockSize + Slack));
+    std::size_t n = source_->Read(buf_.data() + end_, buf_.size() - end_ - Slack);
     if (n == 0) {
         eof_ = true;
         return false;
@@ -52,13 +95,15 @@ std::string_view LineReader::NextLine() {
                                        std::to_string(lines_ + 1) + " was needed");
     std::size_t scanned = pos_;
     for (;;) {
-        const char* from = buf_.data() + scanned;
-        std::size_t len = end_ - scanned;
-        const char* lf = static_cast<const char*>(std::memchr(from, '\n', len));
-        std::size_t upto = lf ? static_cast<std::size_t>(lf - from) : len;
-        const char* cr = static_cast<const char*>(std::memchr(from, '\r', upto));
-        if (cr) {
-            std::size_t at = static_cast<std::size_t>(cr - buf_.data());
+        const char* found = FindLineEnd(buf_.data() + scanned, buf_.data() + end_);
+        if (found != buf_.data() + end_) {
+            std::size_t at = static_cast<std::size_t>(found - buf_.data());
+            if (*found == '\n') {
+                std::string_view line(buf_.data() + pos_, at - pos_);
+                pos_ = at + 1;
+                ++lines_;
+                return line;
+            }
             if (at + 1 == end_ && !eof_) {
                 // The LF of a CR LF may be in the next block.
                 std::size_t start = pos_;
@@ -69,13 +114,6 @@ std::string_view LineReader::NextLine() {
             pos_ = at + 1;
             if (pos_ < end_ && buf_[pos_] == '\n')
                 ++pos_;
-            ++lines_;
-            return line;
-        }
-        if (lf) {
-            std::size_t at = static_cast<std::size_t>(lf - buf_.data());
-            std::string_view line(buf_.data() + pos_, at - pos_);
-            pos_ = at + 1;
             ++lines_;
             return line;
         }
