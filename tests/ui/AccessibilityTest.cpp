@@ -239,7 +239,8 @@ void PutReading(MemoryFolder& folder) {
     folder.Put("preface.doc", "Praefatio.\r\nFinis.\r\n");
 }
 
-// The reader's own three windows, as a run of the program has them after the preface was opened.
+// The reader's own three windows, as a run of the program has them after the preface was opened;
+// each window names its controls itself.
 class ReaderWindows : public Accessibility {
 protected:
     void SetUp() override {
@@ -249,9 +250,6 @@ protected:
         session->ShowAboutWindow();
         ASSERT_NE(session->AboutWindow(), nullptr);
         windows = {&session->MainWindow(), &session->TitleWindow(), session->AboutWindow()};
-        for (QWidget* window : windows)
-            EXPECT_EQ(NameForAccessibility(window), QStringList())
-                << "not found in " << window->objectName().toStdString();
     }
     void TearDown() override { session.reset(); }
 
@@ -259,6 +257,12 @@ protected:
     std::unique_ptr<Session> session;
     std::vector<QWidget*> windows;
 };
+
+TEST_F(ReaderWindows, TheTableFindsEveryControlItNames) {
+    for (QWidget* window : windows)
+        EXPECT_EQ(NameForAccessibility(window), QStringList())
+            << "not found in " << window->objectName().toStdString();
+}
 
 // A name that a screen reader can say: blanks and signs such as " <<" say nothing.
 bool SaysSomething(const QString& name) {

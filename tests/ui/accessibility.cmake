@@ -4,11 +4,6 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 add_executable(quarvel_accessibility_tests ${CMAKE_CURRENT_LIST_DIR}/AccessibilityTest.cpp)
 target_link_libraries(quarvel_accessibility_tests PRIVATE quarvel_ui GTest::gtest GTest::gtest_main)
-# Until the windows' library builds the naming table itself, the test builds it.
-get_target_property(ui_sources quarvel_ui SOURCES)
-if(NOT "Accessibility.cpp" IN_LIST ui_sources)
-    target_sources(quarvel_accessibility_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../ui/Accessibility.cpp)
-endif()
 
 set(accessibility_runtime "${CMAKE_CURRENT_BINARY_DIR}/accessibility-runtime")
 file(MAKE_DIRECTORY "${accessibility_runtime}")
