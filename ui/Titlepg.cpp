@@ -24,6 +24,7 @@ using namespace layout;
 using enum layout::ScrollBar;
 
 constexpr Colour Red{255, 0, 0};
+constexpr Colour Cyan{0, 255, 255};
 constexpr Font Serif24{"Times New Roman", 24, true};
 constexpr Font Bold10{"MS Sans Serif", 9.75, true};
 
@@ -39,6 +40,10 @@ constexpr Control Controls[] = {
   {"CopyriteBox",    {2880, 5040, 2175, 975},  White, Black, {},      NoBar, NoTab, Shown, Enabled},
   {"QuitButton",     {840, 5280, 975, 495},    {},    {},    {},      NoBar, 1,     Shown, Enabled},
   {"ContinueButton", {6000, 5280, 975, 495},   {},    {},    {},      NoBar, 0,     Shown, Enabled},
+  {"TopBorder",      {120, 0, 7695, 135},      Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
+  {"RightBorder",    {7680, 120, 135, 6135},   Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
+  {"BottomBorder",   {120, 6120, 7575, 135},   Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
+  {"LeftBorder",     {0, 0, 135, 6255},        Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
 };
 // clang-format on
 
@@ -68,8 +73,15 @@ void Titlepg::createControls() {
     quitButton_ = new QPushButton(QString::fromLatin1(QuitAtCreation), this);
     continueButton_ = new QPushButton(QString::fromLatin1(ContinueAtCreation), this);
 
+    // The four cyan bars that frame the borderless window.
+    auto* topBorder = new QLabel(this);
+    auto* rightBorder = new QLabel(this);
+    auto* bottomBorder = new QLabel(this);
+    auto* leftBorder = new QLabel(this);
+
     const std::array<QWidget*, std::size(Controls)> controls = {
-        line1_, line3_, image1_, copyriteBox_, quitButton_, continueButton_};
+        line1_,          line3_,    image1_,     copyriteBox_, quitButton_,
+        continueButton_, topBorder, rightBorder, bottomBorder, leftBorder};
     for (std::size_t i = 0; i < controls.size(); ++i)
         layout::Place(*controls[i], Controls[i]);
     layout::OrderTabs(Controls, controls);

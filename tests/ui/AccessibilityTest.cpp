@@ -85,6 +85,8 @@ struct StandIns {
         Add<QLabel>(&title, "CopyriteBox")->setText(QStringLiteral("\u00a9Quarvel\n"));
         Add<QPushButton>(&title, "QuitButton")->setText(QStringLiteral("&Desiste"));
         Add<QPushButton>(&title, "ContinueButton")->setText(QStringLiteral("&Perge"));
+        for (const char* border : {"TopBorder", "RightBorder", "BottomBorder", "LeftBorder"})
+            Add<QLabel>(&title, border);
 
         about.setObjectName(QStringLiteral("Preface"));
         Add<QWidget>(&about, "Margin");

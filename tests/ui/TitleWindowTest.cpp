@@ -107,7 +107,14 @@ TEST_F(TitleWindowTest, HasNoFrameAndItsControlsTheirColours) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixmap().size(), QSize(224, 238)) << "the title picture at its own size";
     const QImage picture = Title().grab().toImage();
-    EXPECT_EQ(picture.pixelColor(2, 2), QColor(255, 255, 255));
+    EXPECT_EQ(picture.pixelColor(30, 30), QColor(255, 255, 255)) << "white ground";
+    // Cyan bars frame the window along its four edges.
+    const QColor cyan(0, 255, 255);
+    EXPECT_EQ(picture.pixelColor(260, 3), cyan) << "top";
+    EXPECT_EQ(picture.pixelColor(517, 200), cyan) << "right";
+    EXPECT_EQ(picture.pixelColor(260, 412), cyan) << "bottom";
+    EXPECT_EQ(picture.pixelColor(3, 200), cyan) << "left";
+    EXPECT_EQ(picture.pixelColor(3, 3), cyan) << "corner";
 }
 
 } // namespace
