@@ -50,6 +50,11 @@ lookup("two_headwords", b"Amor, ", b"amor\r\n/amor/amoris/\r\namo\r\n/amo/amor/\
 lookup("no_match", b"xyz", b"amor\r\n/amor/\r\n", b"amor: love\r\n")
 lookup("odd_index", b"amor", b"amor\r\n/amor/\r\namo\r\n", b"amor: love\r\n")
 lookup("empty_key", b"rosa", b"\r\n/rosa/\r\n", b"first line\r\nrosa: rose\r\n", chunk=2)
+forms = b"/" + b"/".join(b"forma%d" % i for i in range(40)) + b"/"
+lookup("long_forms_end", b"forma39", b"forma\r\n" + forms + b"\r\n", b"forma: form\r\n")
+lookup("long_forms_middle", b"forma17", b"x\r\n/x/\r\nforma\r\n" + forms + b"\r\n",
+       b"forma: form\r\n", chunk=5)
+lookup("long_forms_prefix", b"form", b"forma\r\n" + forms + b"/form\r\n", b"forma: form\r\n")
 lookup("lf_lexicon", b"rosa", b"rosa\n/rosa/\n", b"rosae\nrosa, ~ae\n\x1arosa late")
 
 for name, text in [("plain", b"no marks"), ("vowels", b"~a~e~i~o~u"), ("others", b"~A~b~ ~~a~"),
