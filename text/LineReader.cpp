@@ -19,15 +19,18 @@ constexpr char EndOfText = 26;
 // 16-byte groups past the last byte.
 constexpr std::size_t Slack = 16;
 
-// The first CR or LF in [from, to), or to. Reads up to Slack bytes past to.
+// The first CR, LF or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
+// The end-of-text byte is found here, when the lines reach it, rather than by a pass of its own
+// over every block read.
 const char* FindLineEnd(const char* from, const char* to) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i eot = _mm_set1_epi8(EndOfText);
     auto ends = [&](const char* at) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hit, _mm_cmpeq_epi8(v, eot))));
     };
     // Two groups at a time while both lie before to, then the last group alone.
     for (; to - from > 16; from += 32) {
@@ -46,7 +49,7 @@ const char* FindLineEnd(const char* from, const char* to) {
     return to;
 #else
     for (; from < to; ++from)
-        if (*from == '\r' || *from == '\n')
+        if (*from == '\r' || *from == '\n' || *from == EndOfText)
             return from;
     return to;
 #endif
@@ -72,20 +75,23 @@ bool LineReader::Fill() {
         eof_ = true;
         return false;
     }
-    if (const void* stop = std::memchr(buf_.data() + end_, EndOfText, n)) {
-        n = static_cast<std::size_t>(static_cast<const char*>(stop) - (buf_.data() + end_));
-        eof_ = true;
-    }
     end_ += n;
-    return n > 0;
+    return true;
 }
 
 bool LineReader::AtEnd() {
-    while (pos_ == end_) {
-        if (!Fill() && pos_ == end_)
+    for (;;) {
+        if (pos_ < end_) {
+            if (buf_[pos_] != EndOfText)
+                return false;
+            // The text ends here: nothing behind this byte is read.
+            end_ = pos_;
+            eof_ = true;
+            return true;
+        }
+        if (!Fill())
             return true;
     }
-    return false;
 }
 
 std::string_view LineReader::NextLine() {
@@ -98,6 +104,15 @@ std::string_view LineReader::NextLine() {
         const char* found = FindLineEnd(buf_.data() + scanned, buf_.data() + end_);
         if (found != buf_.data() + end_) {
             std::size_t at = static_cast<std::size_t>(found - buf_.data());
+            if (*found == EndOfText) {
+                // The text ends inside this line, which counts without a line end.
+                end_ = at;
+                eof_ = true;
+                std::string_view line(buf_.data() + pos_, at - pos_);
+                pos_ = at;
+                ++lines_;
+                return line;
+            }
             if (*found == '\n') {
                 std::string_view line(buf_.data() + pos_, at - pos_);
                 pos_ = at + 1;
