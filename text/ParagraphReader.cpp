@@ -16,6 +16,8 @@ bool BeginsWith(const std::string& line, char mark) {
 const char* const BeforeParagraph =
     "before the paragraph asked for. A reading needs 21 paragraphs, "
     "each ending with a line that begins with \"*\".";
+const char* const AfterNotes = "after the notes of a paragraph. The Latin text and a line that "
+                               "begins with \"*\" must follow them.";
 const char* const InsideNotes = "inside the notes of a paragraph. The notes must be followed by a "
                                 "line that begins with \"#\" and then the Latin text.";
 
@@ -87,7 +89,8 @@ void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
     display_.SetBoxText(Box::Latin, text);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
-    bool more = ReadLine(InsideNotes);
+    // LineBuf still holds the last line of the notes: their end line, unless the file ended first.
+    bool more = ReadLine(BeginsWith(LineBuf, NotesEndMark) ? AfterNotes : InsideNotes);
     while (!BeginsWith(LineBuf, ParaEndMark)) {
         text += LineBuf;
         text += "\r\n";

@@ -154,8 +154,8 @@ TEST_F(ParagraphReaderTest, ReadingPastTheEndNamesTheFileAndTheFault) {
          "quarvel.txt: the file ends after line 5, inside the notes of a paragraph. The notes "
          "must be followed by a line that begins with \"#\" and then the Latin text."},
         {"stops after the notes end", Paragraphs(1) + "#\r\n", 1,
-         "quarvel.txt: the file ends after line 5, inside the notes of a paragraph. The notes "
-         "must be followed by a line that begins with \"#\" and then the Latin text."},
+         "quarvel.txt: the file ends after line 5, after the notes of a paragraph. The Latin "
+         "text and a line that begins with \"*\" must follow them."},
     };
     for (const ErrorRow& row : rows) {
         Use(row.file);
