@@ -144,4 +144,52 @@ std::string_view LineReader::NextLine() {
     }
 }
 
+bool LineReader::SkipPast(char mark) {
+    if (AtEnd())
+        return false;
+    if (buf_[pos_] == mark) {
+        NextLine();
+        return true;
+    }
+    // A line that begins with mark is a mark right after a CR or LF; the bytes between are passed
+    // over as they stand, without splitting them into lines.
+    std::size_t from = pos_ + 1;
+    for (;;) {
+        const char* base = buf_.data();
+        std::size_t stop = end_;
+        bool found = false;
+        while (from < end_) {
+            const void* hit = std::memchr(base + from, mark, end_ - from);
+            if (hit == nullptr)
+                break;
+            std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+            if (base[at - 1] == '\n' || base[at - 1] == '\r') {
+                stop = at;
+                found = true;
+                break;
+            }
+            from = at + 1;
+        }
+        if (const void* eot = std::memchr(base + pos_, EndOfText, stop - pos_)) {
+            // The text ends before any such line.
+            end_ = static_cast<std::size_t>(static_cast<const char*>(eot) - base);
+            pos_ = end_;
+            eof_ = true;
+            return false;
+        }
+        if (found) {
+            pos_ = stop;
+            NextLine();
+            return true;
+        }
+        // Keep the last byte: a mark at the start of the next block must see what precedes it.
+        pos_ = end_ - 1;
+        if (!Fill()) {
+            pos_ = end_;
+            return false;
+        }
+        from = pos_ + 1;
+    }
+}
+
 } // namespace quarvel

@@ -21,7 +21,10 @@ public:
     bool AtEnd();
     // The next line, valid until the next call; throws DataFileError when the file is at its end.
     std::string_view NextLine();
-    // How many lines have been read.
+    // Passes over lines up to and including the next one whose first byte is mark, the current
+    // line included; false when the text ends first. Lines passed over are not counted.
+    bool SkipPast(char mark);
+    // How many lines have been read by NextLine.
     std::size_t LinesRead() const { return lines_; }
     const std::string& Name() const { return name_; }
 

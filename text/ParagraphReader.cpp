@@ -40,10 +40,19 @@ bool ParagraphReader::ReadLine(const char* where) {
     if (!file_)
         throw std::logic_error("the paragraph file is read before it is opened");
     if (file_->AtEnd())
-        throw DataFileError(FileName, "the file ends after line " +
-                                          std::to_string(file_->LinesRead()) + ", " + where);
+        throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
+                                          ", " + where);
     LineBuf.assign(file_->NextLine());
     return !file_->AtEnd();
+}
+
+std::size_t ParagraphReader::LinesInFile() {
+    // Only asked when the file has been read to its end, which a skip reaches without counting.
+    LineReader file(folder_, FileName);
+    std::size_t lines = 0;
+    for (; !file.AtEnd(); ++lines)
+        file.NextLine();
+    return lines;
 }
 
 void ParagraphReader::SeekParagraph(std::int16_t para) {
@@ -52,16 +61,8 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
     // Whole paragraphs are passed over by the rules that reading them uses, so a notes line that
     // begins with "*" does not count as the end of a paragraph.
     for (std::int16_t passed = 0; passed < para; ++passed) {
-        do {
-            if (file_->AtEnd())
-                return;
-            LineBuf.assign(file_->NextLine());
-        } while (!BeginsWith(LineBuf, NotesEndMark));
-        do {
-            if (file_->AtEnd())
-                return;
-            LineBuf.assign(file_->NextLine());
-        } while (!BeginsWith(LineBuf, ParaEndMark));
+        if (!file_->SkipPast(NotesEndMark) || !file_->SkipPast(ParaEndMark))
+            return;
     }
 }
 

@@ -41,6 +41,8 @@ public:
 private:
     // Reads the next line into LineBuf; false when the file is at its end after it.
     bool ReadLine(const char* where);
+    // The number of lines in the whole file, for a message.
+    std::size_t LinesInFile();
 
     Folder& folder_;
     ReadingDisplay& display_;

@@ -78,6 +78,47 @@ TEST(LineReader, SplitsLinesByEveryRule) {
     }
 }
 
+TEST(LineReader, SkipsPastTheNextLineBeginningWithAMark) {
+    struct SkipRow {
+        const char* name;
+        std::string file;
+        bool found;
+        std::string next; // the line read after the skip, or "" at the end
+    };
+    const SkipRow rows[] = {
+        {"the current line", "*a\r\nb\r\n", true, "b"},
+        {"after CR LF", "a\r\n*\r\nb", true, "b"},
+        {"after a bare LF", "a\n*x\nb", true, "b"},
+        {"after a bare CR", "a\r*x\rb", true, "b"},
+        {"not inside a line", "a*\r\n *\r\n*\r\nc", true, "c"},
+        {"empty lines before", "\r\n\r\n*\r\nd", true, "d"},
+        {"the last line, no end", "a\r\n*", true, ""},
+        {"none", "a\r\nb*\r\n", false, ""},
+        {"empty file", "", false, ""},
+        {"byte 26 before the mark", "a\r\n\x1A*\r\nb", false, ""},
+        {"byte 26 inside a line before", "a\x1A\r\n*\r\nb", false, ""},
+        {"byte 26 after the mark", "a\r\n*\x1A\r\nb", true, ""},
+    };
+    for (const SkipRow& row : rows) {
+        for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
+            ChunkedFolder folder(row.file, chunk);
+            LineReader reader(folder, "f");
+            EXPECT_EQ(reader.SkipPast('*'), row.found) << row.name << ", blocks of " << chunk;
+            std::string next = reader.AtEnd() ? "" : std::string(reader.NextLine());
+            EXPECT_EQ(next, row.next) << row.name << ", blocks of " << chunk;
+            EXPECT_TRUE(reader.AtEnd()) << row.name << ", blocks of " << chunk;
+        }
+    }
+}
+
+TEST(LineReader, SkipsAcrossBlocksOfItsOwn) {
+    std::string filler(600 * 1024, 'x');
+    ChunkedFolder folder(filler + "\r\n" + filler + "*\r\n" + "#\r\n*\r\ntail", 1 << 20);
+    LineReader reader(folder, "f");
+    EXPECT_TRUE(reader.SkipPast('*'));
+    EXPECT_EQ(reader.NextLine(), "tail");
+}
+
 TEST(LineReader, ReadsLinesLongerThanABlock) {
     std::string longLine(3'000'000, 'x');
     ChunkedFolder folder(longLine + "\r" + "\n" + "y", 1 << 20);
