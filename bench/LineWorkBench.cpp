@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::size_t InputSize = 1 << 20;
 
+// The floor's work: none beyond the copy.
+void Copy(std::string&) {}
+
 // Each pass copies the input into a string of its own and rewrites that in place; the floor is
 // the copy alone.
 template <void (*Work)(std::string&)> void Rewrite(benchmark::State& state) {
@@ -19,8 +22,7 @@ template <void (*Work)(std::string&)> void Rewrite(benchmark::State& state) {
     s.reserve(input.size());
     for (auto _ : state) {
         s.assign(input);
-        if constexpr (Work != nullptr)
-            Work(s);
+        Work(s);
         benchmark::DoNotOptimize(s.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
@@ -29,7 +31,7 @@ template <void (*Work)(std::string&)> void Rewrite(benchmark::State& state) {
 } // namespace
 
 void RegisterLineWork(std::vector<Figure>& figures) {
-    benchmark::RegisterBenchmark("LineWork/copy", Rewrite<nullptr>)->Repetitions(5);
+    benchmark::RegisterBenchmark("LineWork/copy", Rewrite<Copy>)->Repetitions(5);
     benchmark::RegisterBenchmark("LineWork/ExpandVowelMarks", Rewrite<ExpandVowelMarks>)
         ->Repetitions(5);
     benchmark::RegisterBenchmark("LineWork/CleanWord", Rewrite<CleanWord>)->Repetitions(5);
