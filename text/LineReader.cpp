@@ -55,6 +55,37 @@ const char* FindLineEnd(const char* from, const char* to) {
 #endif
 }
 
+// The first mark or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
+const char* FindMarkOrEnd(const char* from, const char* to, char mark) {
+#if defined(__SSE2__)
+    const __m128i marks = _mm_set1_epi8(mark);
+    const __m128i eot = _mm_set1_epi8(EndOfText);
+    auto hits = [&](const char* at) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, marks), _mm_cmpeq_epi8(v, eot))));
+    };
+    for (; to - from > 16; from += 32) {
+        if (unsigned found = hits(from) | hits(from + 16) << 16; found != 0) {
+            const char* at = from + __builtin_ctz(found);
+            return at < to ? at : to;
+        }
+    }
+    if (from < to) {
+        if (unsigned found = hits(from); found != 0) {
+            const char* at = from + __builtin_ctz(found);
+            return at < to ? at : to;
+        }
+    }
+    return to;
+#else
+    for (; from < to; ++from)
+        if (*from == mark || *from == EndOfText)
+            return from;
+    return to;
+#endif
+}
+
 } // namespace
 
 LineReader::LineReader(Folder& folder, std::string name)
@@ -156,31 +187,24 @@ bool LineReader::SkipPast(char mark) {
     std::size_t from = pos_ + 1;
     for (;;) {
         const char* base = buf_.data();
-        std::size_t stop = end_;
-        bool found = false;
         while (from < end_) {
-            const void* hit = std::memchr(base + from, mark, end_ - from);
-            if (hit == nullptr)
+            std::size_t at =
+                static_cast<std::size_t>(FindMarkOrEnd(base + from, base + end_, mark) - base);
+            if (at == end_)
                 break;
-            std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+            if (base[at] == EndOfText) {
+                // The text ends before any such line.
+                end_ = at;
+                pos_ = at;
+                eof_ = true;
+                return false;
+            }
             if (base[at - 1] == '\n' || base[at - 1] == '\r') {
-                stop = at;
-                found = true;
-                break;
+                pos_ = at;
+                NextLine();
+                return true;
             }
             from = at + 1;
-        }
-        if (const void* eot = std::memchr(base + pos_, EndOfText, stop - pos_)) {
-            // The text ends before any such line.
-            end_ = static_cast<std::size_t>(static_cast<const char*>(eot) - base);
-            pos_ = end_;
-            eof_ = true;
-            return false;
-        }
-        if (found) {
-            pos_ = stop;
-            NextLine();
-            return true;
         }
         // Keep the last byte: a mark at the start of the next block must see what precedes it.
         pos_ = end_ - 1;
