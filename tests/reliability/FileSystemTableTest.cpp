@@ -1,6 +1,6 @@
-// Each of the four data files missing, a folder in its place, unreadable, or empty, in a real
-// folder on disk that the test works in: the row runs the action that reads the file and states
-// what must be on show or which message must end the run.
+// Each of the four data files missing, a folder in its place, unreadable, failing to read, or
+// empty, in a real folder on disk that the test works in: the row runs the action that reads the
+// file and states what must be on show or which message must end the run.
 
 #include "GoodData.h"
 #include "Script.h"
@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Fault { None, Missing, Folder, Unreadable, Empty };
+// ReadFails: the name leads to /proc/self/mem, which opens but whose first read fails with EIO,
+// as a damaged disk would.
+enum class Fault { None, Missing, Folder, Unreadable, ReadFails, Empty };
 
 struct Row {
     const char* name;
@@ -35,6 +37,7 @@ const std::string Missing =
 const std::string IsFolder =
     ": this is a folder, not a file, in the folder the program was started in ({dir})";
 const std::string Unreadable = ": the file cannot be opened: Permission denied";
+const std::string ReadFails = ": the file cannot be read: Input/output error";
 
 const Row Rows[] = {
     {"ParagraphFileGood", "quarvel.txt", Fault::None, "start", Shows(1), ""},
@@ -42,6 +45,8 @@ const Row Rows[] = {
     {"ParagraphFileIsAFolder", "quarvel.txt", Fault::Folder, "start", "", "quarvel.txt" + IsFolder},
     {"ParagraphFileUnreadable", "quarvel.txt", Fault::Unreadable, "start", "",
      "quarvel.txt" + Unreadable},
+    {"ParagraphFileReadFails", "quarvel.txt", Fault::ReadFails, "start", "",
+     "quarvel.txt" + ReadFails},
     {"ParagraphFileEmpty", "quarvel.txt", Fault::Empty, "start", "",
      "quarvel.txt: the file ends after line 0, before the paragraph asked for. A reading needs 21 "
      "paragraphs, each ending with a line that begins with \"*\"."},
@@ -51,6 +56,8 @@ const Row Rows[] = {
     {"IndexIsAFolder", "quahdwds.dat", Fault::Folder, "lookup:amor", "", "quahdwds.dat" + IsFolder},
     {"IndexUnreadable", "quahdwds.dat", Fault::Unreadable, "lookup:amor", "",
      "quahdwds.dat" + Unreadable},
+    {"IndexReadFails", "quahdwds.dat", Fault::ReadFails, "lookup:amor", "",
+     "quahdwds.dat" + ReadFails},
     {"IndexEmpty", "quahdwds.dat", Fault::Empty, "lookup:amor", "", ""},
     {"IndexMissingNoLetters", "quahdwds.dat", Fault::Missing, "lookup:12", "", ""},
 
@@ -59,6 +66,8 @@ const Row Rows[] = {
     {"LexiconIsAFolder", "qualex.txt", Fault::Folder, "lookup:amor", "", "qualex.txt" + IsFolder},
     {"LexiconUnreadable", "qualex.txt", Fault::Unreadable, "lookup:amor", "",
      "qualex.txt" + Unreadable},
+    {"LexiconReadFails", "qualex.txt", Fault::ReadFails, "lookup:amor", "",
+     "qualex.txt" + ReadFails},
     {"LexiconEmpty", "qualex.txt", Fault::Empty, "lookup:amor", "", ""},
     {"LexiconMissingWordNotListed", "qualex.txt", Fault::Missing, "lookup:nihil", "", ""},
 
@@ -67,6 +76,7 @@ const Row Rows[] = {
     {"PrefaceIsAFolder", "preface.doc", Fault::Folder, "preface", "", "preface.doc" + IsFolder},
     {"PrefaceUnreadable", "preface.doc", Fault::Unreadable, "preface", "",
      "preface.doc" + Unreadable},
+    {"PrefaceReadFails", "preface.doc", Fault::ReadFails, "preface", "", "preface.doc" + ReadFails},
     {"PrefaceEmpty", "preface.doc", Fault::Empty, "preface", "",
      "preface.doc: the file is empty; it should hold the preface text"},
 };
@@ -96,6 +106,10 @@ void Prepare(const Row& row) {
         break;
     case Fault::Unreadable:
         ::chmod(row.file, 0);
+        break;
+    case Fault::ReadFails:
+        fs::remove(row.file);
+        fs::create_symlink("/proc/self/mem", row.file);
         break;
     case Fault::Empty:
         TempFolder::Write(row.file, "");

@@ -15,6 +15,7 @@ case $row in
 ParagraphFileMissing) rm "$data/quarvel.txt" ;;
 ParagraphFileIsAFolder) rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt" ;;
 ParagraphFileEmpty) : >"$data/quarvel.txt" ;;
+ParagraphFileReadFails) rm "$data/quarvel.txt" && ln -s /proc/self/mem "$data/quarvel.txt" ;;
 ParagraphFileOfTwentyParagraphs) rm -r "$data" && good_data "$data" 20 ;;
 IndexStopsAfterKeyLine) printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat" ;;
 PrefaceMissing) rm "$data/preface.doc" ;;
