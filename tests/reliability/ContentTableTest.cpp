@@ -51,7 +51,7 @@ const Row Rows[] = {
     {"StopsInsideNotes", "quarvel.txt", Paragraphs(20) + "note 21\r\nmore\r\n", "start jump:21",
      Shows(1), EndsBefore + "82" + InsideNotes},
     {"StopsRightAfterEndOfNotes", "quarvel.txt", Paragraphs(20) + "note 21\r\n#\r\n",
-     "start next*20", Shows(20), EndsBefore + "82, ..."},
+     "start next*20", Shows(20), EndsBefore + "82, after the notes of a paragraph..."},
     {"LacksLastEndOfParagraph", "quarvel.txt", Replace(Paragraphs(21), "21\r\n*\r\n", "21\r\n"),
      "start next*20", Shows(21), ""},
     {"LacksLastEndOfParagraphJumpAndBack", "quarvel.txt",

@@ -21,6 +21,17 @@ TEST(ParagraphFileMessages, AFileEndingRightAfterTheEndOfNotesIsNotSaidToEndInsi
     EXPECT_EQ(outcome.error.find("inside the notes"), std::string::npos) << outcome.error;
 }
 
+// The last notes line "~b#note" begins with "#" only once its marks are expanded; in the file it is
+// a notes line, so the file still ends inside the notes.
+TEST(ParagraphFileMessages, ANotesLineThatBeginsWithHashOnlyWhenExpandedIsInsideTheNotes) {
+    MemoryFolder folder;
+    folder.Put("quarvel.txt", testing::Paragraphs(20) + "note 21\r\n~b#note\r\n");
+    const Outcome outcome = RunScript(folder, "start jump:21");
+    EXPECT_EQ(outcome.error.rfind("quarvel.txt: the file ends after line 82, inside the notes", 0),
+              0u)
+        << outcome.error;
+}
+
 // The same file with the notes of paragraph 21 cut short is inside the notes, and says so.
 TEST(ParagraphFileMessages, AFileEndingInsideTheNotesSaysSo) {
     MemoryFolder folder;
