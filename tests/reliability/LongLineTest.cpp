@@ -14,6 +14,8 @@
 namespace quarvel::reliability {
 namespace {
 
+using testing::Paragraphs;
+
 constexpr std::size_t FiftyMegabytes = 50u << 20;
 constexpr std::size_t Block = 256u << 10; // the size in which the reader takes in a file
 
@@ -64,6 +66,9 @@ const Row Rows[] = {
     {"LongNotesLineWithMarks", "quarvel.txt",
      [] { return Replace(GoodParagraphs(), "note 2\r", LongLine() + "~a\r"); }, "start next",
      [] { return "2 | " + LongLine() + "\xE2\r\n | textus 2\r\n"; }, ""},
+    {"LongLatinLinePassedOverByJumps", "quarvel.txt",
+     [] { return Replace(GoodParagraphs(), "textus 1\r", LongLine() + "\r"); },
+     "start jump:3 back jump:2", [] { return Shows(2); }, ""},
     {"LongFormList", "quahdwds.dat", [] { return "amor\r\n/" + LongLine() + "/amor/\r\n"; },
      "lookup:amor", [] { return GoodEntry; }, ""},
     {"LongLexiconLine", "qualex.txt", [] { return "amor " + LongLine(); }, "lookup:amor",
@@ -107,6 +112,26 @@ TEST_P(LongLines, AreReadWholeFromDisk) {
     TempFolder::Write(row.file, row.content());
     WorkingFolder folder;
     Check(folder, row);
+}
+
+// The end-of-paragraph line of paragraph 1 begins at each place around the end of the first block,
+// so that its mark, or the line end before it, is the last or the first byte of a block when a
+// jump passes over paragraph 1.
+TEST(BlockBoundary, AJumpFindsTheEndOfParagraphWhereverTheBlockEnds) {
+    const std::string head = "note 1\r\n#\r\n";
+    const std::string rest = GoodParagraphs().substr(Paragraphs(1).size());
+    for (std::size_t mark = Block - 40; mark <= Block + 40; ++mark) {
+        for (const std::string end : {"\r\n", "\n", "\r"}) {
+            const std::string latin(mark - head.size() - end.size(), 'l');
+            MemoryFolder folder;
+            folder.Put("quarvel.txt", head + latin + end + "*" + end + rest);
+            const Outcome outcome = RunScript(folder, "start jump:2 back jump:3");
+            EXPECT_EQ(outcome.shown, Shows(3))
+                << "mark at byte " << mark << ", line end " << Visible(end);
+            EXPECT_EQ(outcome.error, "")
+                << "mark at byte " << mark << ", line end " << Visible(end);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, LongLines, ::testing::ValuesIn(Rows),
