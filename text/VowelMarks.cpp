@@ -1,28 +1,22 @@
 #include "VowelMarks.h"
 
+#include <array>
 #include <cstring>
 
 namespace quarvel {
 
 namespace {
 
-// The circumflexed vowel for a lower-case vowel, or 0 for any other byte.
-char Lengthened(char c) {
-    switch (c) {
-    case 'a':
-        return '\xE2';
-    case 'e':
-        return '\xEA';
-    case 'i':
-        return '\xEE';
-    case 'o':
-        return '\xF4';
-    case 'u':
-        return '\xFB';
-    default:
-        return 0;
-    }
-}
+// The circumflexed vowel for each lower-case vowel, 0 for every other byte.
+constexpr std::array<char, 256> Lengthened = [] {
+    std::array<char, 256> table{};
+    table['a'] = '\xE2';
+    table['e'] = '\xEA';
+    table['i'] = '\xEE';
+    table['o'] = '\xF4';
+    table['u'] = '\xFB';
+    return table;
+}();
 
 } // namespace
 
@@ -30,26 +24,25 @@ void ExpandVowelMarks(std::string& s) {
     std::size_t first = s.find('~');
     if (first == std::string::npos)
         return;
-    // One left-to-right pass: each mark with a byte after it consumes that byte; the runs
-    // between marks move down as whole blocks.
+    // One left-to-right pass: each mark with a byte after it consumes that byte.
     char* d = s.data();
     const std::size_t n = s.size();
     std::size_t out = first;
     std::size_t in = first;
-    while (in < n) {
-        if (in + 1 == n) {
-            d[out++] = '~';
-            break;
+    while (in + 1 < n) {
+        char c = d[in];
+        if (c == '~') {
+            char v = Lengthened[static_cast<unsigned char>(d[in + 1])];
+            d[out] = v;
+            out += v != 0;
+            in += 2;
+        } else {
+            d[out++] = c;
+            ++in;
         }
-        if (char v = Lengthened(d[in + 1]))
-            d[out++] = v;
-        in += 2;
-        const void* mark = std::memchr(d + in, '~', n - in);
-        std::size_t next = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - d) : n;
-        std::memmove(d + out, d + in, next - in);
-        out += next - in;
-        in = next;
     }
+    if (in < n)
+        d[out++] = d[in]; // a last byte, a mark or not, has nothing after it to take
     s.resize(out);
 }
 
