@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string word = reference::CleanWord(selected);
     const std::string before = box.text;
-    const auto expected =
-        reference::LookUp(reference::Lines(index), reference::Lines(lexicon), word);
+    const auto indexLines = reference::Lines(index);
+    const auto expected = reference::LookUp(indexLines, reference::Lines(lexicon), word);
     try {
         capture.Capture();
         Require(word.empty() || !expected.incomplete,
@@ -86,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const DataFileError& e) {
         Require(!word.empty() && expected.incomplete,
                 std::string("a lookup failed on good files: ") + e.what());
-        Require(std::string(e.what()).rfind("quahdwds.dat: ", 0) == 0,
-                std::string("the error does not begin with the file's name: ") + e.what());
+        const std::string message = "quahdwds.dat: the file ends after line " +
+                                    std::to_string(indexLines.size()) +
+                                    ", a headword key without its list of forms";
+        Require(e.what() == message, std::string("the error is not ") + message + ": " + e.what());
     }
     Require(clipboard.text == selected, "the clipboard does not hold the selection");
     if (word.empty()) {

@@ -3,8 +3,8 @@
 // rules make of the file: the counter within 1 to 21, exactly one box on show, the title naming
 // the counter, both boxes holding that paragraph as reading from the start finds it (so a step
 // back or a jump shows what forward reading showed under the same number). A move that needs a
-// paragraph the file does not hold must end in a DataFileError naming quarvel.txt; any other
-// exception or crash is a fault.
+// paragraph the file does not hold must end in a DataFileError naming quarvel.txt and the number
+// of its last line; any other exception or crash is a fault.
 //
 // Input: byte 0 the block size (0: unlimited), byte 1 the number of moves, then one byte per
 // move, then the content of quarvel.txt.
@@ -58,9 +58,9 @@ Move Decode(std::uint8_t byte) {
 
 class Session {
 public:
-    Session(Folder& folder, std::vector<reference::Paragraph> paragraphs)
+    Session(Folder& folder, std::size_t lines, std::vector<reference::Paragraph> paragraphs)
         : language_(flags_, titleWindow_, mainWindow_),
-          reading_(flags_, language_, folder, display_, mainWindow_),
+          reading_(flags_, language_, folder, display_, mainWindow_), lines_(lines),
           paragraphs_(std::move(paragraphs)) {}
 
     // Starts the reading; false when it ended in the expected error.
@@ -123,8 +123,10 @@ private:
         } catch (const DataFileError& e) {
             Require(!held, "paragraph " + std::to_string(paragraph) +
                                " is in the file but reading it failed: " + e.what());
-            Require(std::string(e.what()).rfind("quarvel.txt: ", 0) == 0,
-                    std::string("the error does not begin with the file's name: ") + e.what());
+            const std::string begins =
+                "quarvel.txt: the file ends after line " + std::to_string(lines_) + ", ";
+            Require(std::string(e.what()).rfind(begins, 0) == 0,
+                    "the error does not name the file and its last line: " + std::string(e.what()));
             return false;
         }
         Require(held, "paragraph " + std::to_string(paragraph) +
@@ -159,6 +161,7 @@ private:
     testing::RecordingCaptions mainWindow_;
     InterfaceLanguage language_;
     Reading reading_;
+    std::size_t lines_;
     std::vector<reference::Paragraph> paragraphs_;
     int para_ = 0;
     std::int16_t view_ = 1;
@@ -175,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzing::ChunkedFolder folder(data[0]);
     folder.Put(ParagraphReader::FileName, content);
-    Session session(folder, reference::Paragraphs(reference::Lines(content)));
+    const auto lines = reference::Lines(content);
+    Session session(folder, lines.size(), reference::Paragraphs(lines));
     if (!session.Start())
         return 0;
     for (std::size_t i = 0; i < moves; ++i)
