@@ -71,14 +71,15 @@ void ParagraphReader::ReadNotes(std::int16_t viewMode) {
     display_.SetBoxText(Box::Notes, notes);
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
-    bool more = ReadLine(BeforeParagraph);
-    while (!BeginsWith(LineBuf, NotesEndMark)) {
+    for (bool more = ReadLine(BeforeParagraph);; more = ReadLine(BeforeParagraph)) {
+        notesEnded_ = BeginsWith(LineBuf, NotesEndMark);
+        if (notesEnded_)
+            break;
         ExpandVowelMarks(LineBuf);
         notes += LineBuf;
         notes += "\r\n";
         if (!more)
             break;
-        more = ReadLine(BeforeParagraph);
     }
     display_.SetBoxText(Box::Notes, notes);
     if (viewMode == 0)
@@ -90,8 +91,7 @@ void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
     display_.SetBoxText(Box::Latin, text);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
-    // LineBuf still holds the last line of the notes: their end line, unless the file ended first.
-    bool more = ReadLine(BeginsWith(LineBuf, NotesEndMark) ? AfterNotes : InsideNotes);
+    bool more = ReadLine(notesEnded_ ? AfterNotes : InsideNotes);
     while (!BeginsWith(LineBuf, ParaEndMark)) {
         text += LineBuf;
         text += "\r\n";

@@ -47,6 +47,8 @@ private:
     Folder& folder_;
     ReadingDisplay& display_;
     std::optional<LineReader> file_;
+    // Whether the last notes read ended with their end line, rather than with the file.
+    bool notesEnded_ = false;
 };
 
 // The main window's title for the paragraph counter: "Quarvel Dravonis   Capitulum " then the

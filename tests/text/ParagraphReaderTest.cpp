@@ -153,6 +153,9 @@ TEST_F(ParagraphReaderTest, ReadingPastTheEndNamesTheFileAndTheFault) {
         {"stops inside the notes", Paragraphs(1) + "note 2\r\n", 1,
          "quarvel.txt: the file ends after line 5, inside the notes of a paragraph. The notes "
          "must be followed by a line that begins with \"#\" and then the Latin text."},
+        {"stops inside the notes on a line that expands to a mark", Paragraphs(1) + "~b#x\r\n", 1,
+         "quarvel.txt: the file ends after line 5, inside the notes of a paragraph. The notes "
+         "must be followed by a line that begins with \"#\" and then the Latin text."},
         {"stops after the notes end", Paragraphs(1) + "#\r\n", 1,
          "quarvel.txt: the file ends after line 5, after the notes of a paragraph. The Latin "
          "text and a line that begins with \"*\" must follow them."},
