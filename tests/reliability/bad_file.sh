@@ -6,7 +6,7 @@
 # Usage: bad_file.sh path/to/quarvel <row>
 row=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
+source "$here/../support/xvfb.sh"
 
 data="$work/data"
 good_data "$data"

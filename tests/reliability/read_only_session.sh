@@ -5,7 +5,7 @@
 # folder, or in the home folder given to the program may have changed, and none may have been
 # added. Usage: read_only_session.sh path/to/quarvel
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
+source "$here/../support/xvfb.sh"
 
 data="$work/data"
 home="$work/home"

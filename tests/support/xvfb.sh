@@ -1,4 +1,4 @@
-# Shared by the scripts that run the real program under a private X server; sourced, not run.
+# Shared by the test scripts that run the real program under a private X server; sourced, not run.
 # Sets up a work folder and an Xvfb on a free display, and offers waits on windows by name. The
 # scripts run with errexit, so a wait that fails inside $(...) ends the script too.
 set -eu
