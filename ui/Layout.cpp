@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImageReader>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -91,6 +92,12 @@ void OrderTabs(std::span<const Control> specs, std::span<QWidget* const> control
     });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(controls[order[i - 1]], controls[order[i]]);
+}
+
+QPixmap BuiltInPicture(const char* resource, const char* format) {
+    QImageReader reader(QString::fromLatin1(resource), format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 void SubstituteFonts() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 
 #include <optional>
@@ -67,6 +68,10 @@ void Place(QWidget& control, const Control& spec);
 void Paint(QWidget& widget, const Colour& background);
 // Chains the focus order of the controls by their tab positions; controls[i] belongs to specs[i].
 void OrderTabs(std::span<const Control> specs, std::span<QWidget* const> controls);
+// A picture built into the program, read as the given format (such as "PNG" or "BMP") without
+// asking every image plugin whether it knows the file, which would load them all.
+QPixmap BuiltInPicture(const char* resource, const char* format);
+
 // Makes "MS Sans Serif" and "Times New Roman" resolve to fonts that are installed here.
 void SubstituteFonts();
 

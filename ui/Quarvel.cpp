@@ -9,7 +9,6 @@
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -103,9 +102,6 @@ void Quarvel::createMenu() {
 void Quarvel::placeWindow() {
     setObjectName(QString::fromLatin1(Frame.name));
     setWindowTitle(FromCore(StartTitle));
-    QIcon icon(QStringLiteral(":/quarvel.png"));
-    icon.addFile(QStringLiteral(":/quarvel.ico"));
-    setWindowIcon(icon);
     // The window is as tall as the menu bar and the client area together.
     const QRect client = layout::Pixels(Frame.frame);
     const int menuHeight = menuBar()->heightForWidth(client.width()) > 0

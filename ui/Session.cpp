@@ -5,9 +5,11 @@
 #include "Layout.h"
 #include "Preface.h"
 #include "Quarvel.h"
+#include "ReaderStyle.h"
 #include "Titlepg.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 
@@ -20,8 +22,13 @@ const char* const ProgramName = "Quarvel";
 
 Session::ToolkitSetUp::ToolkitSetUp() {
     layout::SubstituteFonts();
+    QApplication::setStyle(new ReaderStyle);
     // The program ends by Quit or by closing the main window, never by a window left alone.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program icon for every window: the PNGs carry the pictures of the 16-colour icon.
+    QIcon icon(layout::BuiltInPicture(":/quarvel.png", "PNG"));
+    icon.addPixmap(layout::BuiltInPicture(":/quarvel-64.png", "PNG"));
+    QApplication::setWindowIcon(icon);
 }
 
 Session::Session(Folder& folder)

@@ -93,7 +93,7 @@ void Titlepg::createControls() {
     copyriteBox_->setWordWrap(true);
     // The picture at its own size, from the top-left corner of its rectangle.
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image1_->setPixmap(QPixmap(QStringLiteral(":/title.bmp")));
+    image1_->setPixmap(layout::BuiltInPicture(":/title.bmp", "BMP"));
     continueButton_->setFocus();
 }
 

@@ -2,14 +2,12 @@
 #include "Session.h"
 
 #include <QApplication>
-#include <QIcon>
 
 // The reader takes no options of its own and reads its data files from the folder it is started
 // in.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quarvel.png")));
     quarvel::WorkingFolder folder;
     return quarvel::RunReader(folder);
 }
