@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__SSE2__) || defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace quarvel {
@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
-// Bytes kept free behind the data in the buffer, so that the line-end scan may read whole
-// 16-byte groups past the last byte.
-constexpr std::size_t Slack = 16;
+// Bytes kept free behind the data in the buffer, so that the scans may read whole groups of
+// bytes past the last one.
+constexpr std::size_t Slack = 32;
 
 // The first CR, LF or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
 // The end-of-text byte is found here, when the lines reach it, rather than by a pass of its own
@@ -56,34 +56,47 @@ const char* FindLineEnd(const char* from, const char* to) {
 }
 
 // The first mark or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
-const char* FindMarkOrEnd(const char* from, const char* to, char mark) {
-#if defined(__SSE2__)
-    const __m128i marks = _mm_set1_epi8(mark);
-    const __m128i eot = _mm_set1_epi8(EndOfText);
-    auto hits = [&](const char* at) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, marks), _mm_cmpeq_epi8(v, eot))));
-    };
-    for (; to - from > 16; from += 32) {
-        if (unsigned found = hits(from) | hits(from + 16) << 16; found != 0) {
-            const char* at = from + __builtin_ctz(found);
-            return at < to ? at : to;
-        }
+#if defined(__x86_64__)
+// The bytes of the 32 at `at` that are the mark or the end-of-text byte.
+__attribute__((target("avx2"))) inline __m256i MarksOrEnd(const char* at, __m256i marks,
+                                                          __m256i eot) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return _mm256_or_si256(_mm256_cmpeq_epi8(v, marks), _mm256_cmpeq_epi8(v, eot));
+}
+
+__attribute__((target("avx2"))) const char* FindMarkOrEndWide(const char* from, const char* to,
+                                                              char mark) {
+    const __m256i marks = _mm256_set1_epi8(mark);
+    const __m256i eot = _mm256_set1_epi8(EndOfText);
+    // Sixty-four bytes a step while they lie before to, then thirty-two at a time.
+    for (; to - from > 64; from += 64) {
+        if (!_mm256_testz_si256(
+                _mm256_or_si256(MarksOrEnd(from, marks, eot), MarksOrEnd(from + 32, marks, eot)),
+                _mm256_set1_epi8(-1)))
+            break;
     }
-    if (from < to) {
-        if (unsigned found = hits(from); found != 0) {
+    for (; from < to; from += 32) {
+        if (unsigned found =
+                static_cast<unsigned>(_mm256_movemask_epi8(MarksOrEnd(from, marks, eot)))) {
             const char* at = from + __builtin_ctz(found);
             return at < to ? at : to;
         }
     }
     return to;
-#else
-    for (; from < to; ++from)
-        if (*from == mark || *from == EndOfText)
-            return from;
-    return to;
+}
 #endif
+
+const char* FindMarkOrEnd(const char* from, const char* to, char mark) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        return FindMarkOrEndWide(from, to, mark);
+#endif
+    if (const void* hit = std::memchr(from, mark, static_cast<std::size_t>(to - from)))
+        to = static_cast<const char*>(hit);
+    if (const void* eot = std::memchr(from, EndOfText, static_cast<std::size_t>(to - from)))
+        to = static_cast<const char*>(eot);
+    return to;
 }
 
 } // namespace

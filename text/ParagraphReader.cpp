@@ -67,7 +67,10 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
 }
 
 void ParagraphReader::ReadNotes(std::int16_t viewMode) {
-    std::string notes;
+    // The section is gathered in a buffer that lives as long as the reader, so that a long
+    // paragraph does not grow a new string from nothing on every read.
+    std::string& notes = section_;
+    notes.clear();
     display_.SetBoxText(Box::Notes, notes);
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
@@ -87,7 +90,8 @@ void ParagraphReader::ReadNotes(std::int16_t viewMode) {
 }
 
 void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
-    std::string text;
+    std::string& text = section_;
+    text.clear();
     display_.SetBoxText(Box::Latin, text);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);

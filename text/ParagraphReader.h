@@ -47,6 +47,8 @@ private:
     Folder& folder_;
     ReadingDisplay& display_;
     std::optional<LineReader> file_;
+    // Where a section's lines are gathered before they go to their box.
+    std::string section_;
     // Whether the last notes read ended with their end line, rather than with the file.
     bool notesEnded_ = false;
 };
