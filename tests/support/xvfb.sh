@@ -81,31 +81,18 @@ good_data() {
     printf 'Praefatio.\r\nFinis.\r\n' >"$1/preface.doc"
 }
 
-# Starts a private X server on a free display and waits until it answers; a server that has
-# gone again by then (seen on busy machines) is replaced once.
+# A private X server on a free display. -noreset keeps it from resetting whenever its last
+# client leaves (after each xdotool call, or between two runs of the program), when a client
+# that connects just then is refused.
 start_xvfb() {
-    local attempt i
-    for attempt in 1 2; do
-        : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-        xvfb_pid=$!
-        for i in $(seq 1 200); do
-            [ -s "$work/display" ] && break
-            sleep 0.05
-        done
-        [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        export DISPLAY=":$(head -n1 "$work/display")"
-        for i in $(seq 1 100); do
-            if xdpyinfo >/dev/null 2>&1; then
-                export QT_QPA_PLATFORM=xcb
-                return 0
-            fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local i
+    for i in $(seq 1 200); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
     done
-    fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    export QT_QPA_PLATFORM=xcb
 }
