@@ -104,9 +104,8 @@ void Quarvel::placeWindow() {
     setWindowTitle(FromCore(StartTitle));
     // The window is as tall as the menu bar and the client area together.
     const QRect client = layout::Pixels(Frame.frame);
-    const int menuHeight = menuBar()->heightForWidth(client.width()) > 0
-                               ? menuBar()->heightForWidth(client.width())
-                               : menuBar()->sizeHint().height();
+    const int wrapped = menuBar()->heightForWidth(client.width());
+    const int menuHeight = wrapped > 0 ? wrapped : menuBar()->sizeHint().height();
     setGeometry(client.x(), client.y(), client.width(), menuHeight + client.height());
 }
 

@@ -149,11 +149,7 @@ class ContentTable : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ContentTable, ShowsWhatTheRulesGiveOrNamesTheFault) {
     const Row& row = GetParam();
-    MemoryFolder folder;
-    folder.Put("quarvel.txt", GoodParagraphs());
-    folder.Put("quahdwds.dat", GoodIndex);
-    folder.Put("qualex.txt", GoodLexicon);
-    folder.Put("preface.doc", GoodPreface);
+    MemoryFolder folder = GoodFolder();
     folder.Put(row.file, row.content);
 
     const Outcome outcome = RunScript(folder, row.actions);

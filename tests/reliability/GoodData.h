@@ -3,6 +3,7 @@
 // A small data folder that reads without fault, and what each action shows from it; every row of
 // the bad-file tables spoils one file of it.
 
+#include "Folder.h"
 #include "Recorders.h"
 
 #include <string>
@@ -15,6 +16,16 @@ inline std::string GoodParagraphs() {
 inline const std::string GoodIndex = "amor\r\n/amor/amoris/\r\n";
 inline const std::string GoodLexicon = "amor, am~oris: love\r\n";
 inline const std::string GoodPreface = "Praefatio.\r\nFinis.\r\n";
+
+// The four good files in memory.
+inline MemoryFolder GoodFolder() {
+    MemoryFolder folder;
+    folder.Put("quarvel.txt", GoodParagraphs());
+    folder.Put("quahdwds.dat", GoodIndex);
+    folder.Put("qualex.txt", GoodLexicon);
+    folder.Put("preface.doc", GoodPreface);
+    return folder;
+}
 
 // What the reading shows of paragraph n of a file of testing::Paragraphs().
 inline std::string Shows(int n) {

@@ -93,11 +93,7 @@ class LongLines : public ::testing::TestWithParam<Row> {};
 
 TEST_P(LongLines, AreReadWholeFromMemory) {
     const Row& row = GetParam();
-    MemoryFolder folder;
-    folder.Put("quarvel.txt", GoodParagraphs());
-    folder.Put("quahdwds.dat", GoodIndex);
-    folder.Put("qualex.txt", GoodLexicon);
-    folder.Put("preface.doc", GoodPreface);
+    MemoryFolder folder = GoodFolder();
     folder.Put(row.file, row.content());
     Check(folder, row);
 }
