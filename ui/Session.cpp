@@ -32,8 +32,8 @@ Session::ToolkitSetUp::ToolkitSetUp() {
 }
 
 Session::Session(Folder& folder)
-    : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
-      mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
+    : folder_(folder), mainWindow_(*this), boxes_(mainWindow_), mainCaptions_(mainWindow_),
+      lexBox_(mainWindow_), selection_(mainWindow_),
       titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
       reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_),
       capture_(selection_, clipboard_, lookup_) {}
@@ -48,7 +48,8 @@ Preface* Session::AboutWindow() const {
 
 bool Session::Start() {
     try {
-        mainWindow_->load();
+        reading_.StartReading();
+        ShowTitleWindow();
         return true;
     } catch (const DataFileError& error) {
         Report(error);
@@ -77,7 +78,8 @@ void Session::End(int status) {
     exitStatus_ = status;
     if (aboutWindow_)
         aboutWindow_->hide();
-    mainWindow_->hide();
+    if (Quarvel* mainWindow = mainWindow_.IfExists())
+        mainWindow->hide();
     if (titleWindow_.Exists())
         titleWindow_.Window().hide();
     // Only a running event loop can end; asking one that has not started would make every later
@@ -87,8 +89,8 @@ void Session::End(int status) {
 }
 
 void Session::ShowMainWindow() {
-    mainWindow_->show();
-    mainWindow_->activateWindow();
+    MainWindow().show();
+    MainWindow().activateWindow();
 }
 
 void Session::ShowTitleWindow() {
