@@ -1,11 +1,14 @@
 // Starts a program and times it from the moment it is started until the X server maps a window
-// of the given size; then lets it idle a moment, ends it, and reports its peak resident memory.
+// of the given size, and until the program has first drawn into that window, which is when the
+// window is on show with what it holds; then lets it idle a moment, ends it, and reports its peak
+// resident memory. The drawing is seen through the DAMAGE extension, watched on every top-level
+// window from its creation on, so that not even a drawing right after the map is missed.
 //
 //   quarvel_window_watch WIDTH HEIGHT PROGRAM [ARGUMENTS...]
 //
-// Prints "startup_ms=N peak_kb=N" and exits 0, or exits 1 when no such window is mapped in time.
+// Prints "startup_ms=N painted_ms=N peak_kb=N" and exits 0, or exits 1 when no such window is
+// mapped and drawn in time.
 
-#include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +17,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
+#include <X11/extensions/damageproto.h>
+#include <X11/extensions/damagewire.h>
+// Xlib's internal header defines these as macros.
+#undef min
+#undef max
 
 namespace {
 
@@ -36,6 +47,63 @@ bool NextEvent(Display* display, XEvent& event, double ms) {
     return true;
 }
 
+// The DAMAGE extension, spoken through Xlib directly so that the watcher needs no more than
+// libX11 and the protocol headers.
+struct Damage {
+    int opcode = 0;
+    int firstEvent = 0;
+};
+
+Damage damage;
+
+// Xlib drops the events of extensions it does not know; this keeps a damage event, with the
+// drawn window in xany.window.
+Bool DamageWireToEvent(Display* display, XEvent* event, xEvent* wire) {
+    const auto* notify = reinterpret_cast<const xDamageNotifyEvent*>(wire);
+    event->xany.type = notify->type & 0x7F;
+    event->xany.serial = _XSetLastRequestRead(display, reinterpret_cast<xGenericReply*>(wire));
+    event->xany.send_event = (notify->type & 0x80) != 0;
+    event->xany.display = display;
+    event->xany.window = notify->drawable;
+    return True;
+}
+
+// Xlib's request macros name the display dpy.
+bool StartDamage(Display* dpy) {
+    int firstError = 0;
+    if (!XQueryExtension(dpy, "DAMAGE", &damage.opcode, &damage.firstEvent, &firstError))
+        return false;
+    XESetWireToEvent(dpy, damage.firstEvent + XDamageNotify, DamageWireToEvent);
+    LockDisplay(dpy);
+    xDamageQueryVersionReq* request;
+    GetReq(DamageQueryVersion, request);
+    request->reqType = static_cast<CARD8>(damage.opcode);
+    request->damageReqType = X_DamageQueryVersion;
+    request->majorVersion = 1;
+    request->minorVersion = 1;
+    xDamageQueryVersionReply reply;
+    const bool answered = _XReply(dpy, reinterpret_cast<xReply*>(&reply), 0, xTrue) != 0;
+    UnlockDisplay(dpy);
+    SyncHandle();
+    return answered;
+}
+
+// Reports every drawing into the window, once for each time its damage turns from none to some;
+// the watcher never repairs it, so the first drawing is the one reported.
+void WatchDrawing(Display* dpy, Window window) {
+    LockDisplay(dpy);
+    xDamageCreateReq* request;
+    GetReq(DamageCreate, request);
+    request->reqType = static_cast<CARD8>(damage.opcode);
+    request->damageReqType = X_DamageCreate;
+    request->damage = static_cast<CARD32>(XAllocID(dpy));
+    request->drawable = static_cast<CARD32>(window);
+    request->level = XDamageReportNonEmpty;
+    UnlockDisplay(dpy);
+    SyncHandle();
+    XFlush(dpy);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +116,10 @@ int main(int argc, char** argv) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    if (!StartDamage(display)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
     Window root = DefaultRootWindow(display);
@@ -64,14 +136,23 @@ int main(int argc, char** argv) {
     }
 
     double startup = -1;
+    double painted = -1;
+    Window shown = 0;
     XEvent event;
-    while (startup < 0 && NextEvent(display, event, 20000 - MillisSince(start))) {
-        if (event.type != MapNotify)
-            continue;
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
-            attributes.width == width && attributes.height == height)
-            startup = MillisSince(start);
+    while (painted < 0 && NextEvent(display, event, 20000 - MillisSince(start))) {
+        if (event.type == CreateNotify) {
+            WatchDrawing(display, event.xcreatewindow.window);
+        } else if (event.type == MapNotify && startup < 0) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+                attributes.width == width && attributes.height == height) {
+                startup = MillisSince(start);
+                shown = event.xmap.window;
+            }
+        } else if (event.type == damage.firstEvent + XDamageNotify && startup >= 0 &&
+                   event.xany.window == shown) {
+            painted = MillisSince(start);
+        }
     }
     // Let the program paint and settle before its peak memory is taken.
     ::usleep(300 * 1000);
@@ -84,6 +165,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no %dx%d window was mapped\n", argv[3], width, height);
         return 1;
     }
-    std::printf("startup_ms=%.2f peak_kb=%ld\n", startup, usage.ru_maxrss);
+    if (painted < 0) {
+        std::fprintf(stderr, "%s: its %dx%d window was mapped, never drawn\n", argv[3], width,
+                     height);
+        return 1;
+    }
+    std::printf("startup_ms=%.2f painted_ms=%.2f peak_kb=%ld\n", startup, painted,
+                usage.ru_maxrss);
     return 0;
 }
