@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string index = Take(at, end, indexSize);
     const std::string lexicon = Take(at, end, static_cast<std::size_t>(end - at));
 
-    fuzzing::ChunkedFolder folder(data[0]);
+    auto folder = fuzzing::ChunkedFolder::FromByte(data[0]);
     folder.Put(LexiconLookup::IndexFile, index);
     folder.Put(LexiconLookup::LexiconFile, lexicon);
     Box box;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using fuzzing::Require;
     if (size == 0)
         return 0;
-    fuzzing::ChunkedFolder folder(data[0]);
+    auto folder = fuzzing::ChunkedFolder::FromByte(data[0]);
     const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     folder.Put(PrefaceFile, content);
 

@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* move = data + 2;
     const std::string content(reinterpret_cast<const char*>(move + moves), size - 2 - moves);
 
-    fuzzing::ChunkedFolder folder(data[0]);
+    auto folder = fuzzing::ChunkedFolder::FromByte(data[0]);
     folder.Put(ParagraphReader::FileName, content);
     const auto lines = reference::Lines(content);
     Session session(folder, lines.size(), reference::Paragraphs(lines));

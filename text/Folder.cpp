@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,15 +24,43 @@ std::string StartFolder() {
 class FileSource : public ByteSource {
 public:
     FileSource(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
-    ~FileSource() override { ::close(fd_); }
+    ~FileSource() override {
+        Unmap();
+        ::close(fd_);
+    }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
+    // Maps the rest of the file while the reader passes over it, so that passing over costs no
+    // copy; the next read ends the mapping. A file that cannot be mapped is read as before.
+    std::string_view Unread() override {
+        if (map_ == nullptr && !Map())
+            return {};
+        if (offset_ >= mapFrom_ + mapLength_)
+            return {};
+        const std::size_t at = offset_ - mapFrom_;
+        return {static_cast<const char*>(map_) + at, mapLength_ - at};
+    }
+
+    void PassOver(std::size_t n) override {
+        offset_ += n;
+        seekPending_ = true;
+    }
+
     std::size_t Read(char* buf, std::size_t size) override {
+        Unmap();
+        if (seekPending_) {
+            if (::lseek(fd_, static_cast<off_t>(offset_), SEEK_SET) < 0)
+                throw DataFileError(name_, std::string("the file cannot be read: ") +
+                                               std::strerror(errno));
+            seekPending_ = false;
+        }
         for (;;) {
             ssize_t n = ::read(fd_, buf, size);
-            if (n >= 0)
+            if (n >= 0) {
+                offset_ += static_cast<std::size_t>(n);
                 return static_cast<std::size_t>(n);
+            }
             if (errno != EINTR)
                 throw DataFileError(name_, std::string("the file cannot be read: ") +
                                                std::strerror(errno));
@@ -39,8 +68,41 @@ public:
     }
 
 private:
+    // Maps the file from the page that holds the next byte to its end; false when it cannot.
+    bool Map() {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        const std::size_t size = static_cast<std::size_t>(st.st_size);
+        static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t from = offset_ - offset_ % page;
+        if (offset_ >= size)
+            return false;
+        void* map =
+            ::mmap(nullptr, size - from, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(from));
+        if (map == MAP_FAILED)
+            return false;
+        map_ = map;
+        mapFrom_ = from;
+        mapLength_ = size - from;
+        return true;
+    }
+
+    void Unmap() {
+        if (map_ != nullptr)
+            ::munmap(map_, mapLength_);
+        map_ = nullptr;
+    }
+
     std::string name_;
     int fd_;
+    // The bytes handed out or passed over so far.
+    std::size_t offset_ = 0;
+    // Whether bytes were passed over since the last read, so that the file must be moved on.
+    bool seekPending_ = false;
+    void* map_ = nullptr;
+    std::size_t mapFrom_ = 0;
+    std::size_t mapLength_ = 0;
 };
 
 class StringSource : public ByteSource {
@@ -54,6 +116,10 @@ public:
         pos_ += n;
         return n;
     }
+    std::string_view Unread() override {
+        return std::string_view(text_).substr(std::min(pos_, text_.size()));
+    }
+    void PassOver(std::size_t n) override { pos_ += n; }
 
 private:
     const std::string& text_;
@@ -61,6 +127,16 @@ private:
 };
 
 } // namespace
+
+void ByteSource::PassOver(std::size_t n) {
+    char scratch[4096];
+    while (n > 0) {
+        std::size_t got = Read(scratch, std::min(n, sizeof scratch));
+        if (got == 0)
+            return;
+        n -= got;
+    }
+}
 
 std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -13,6 +14,12 @@ public:
     virtual ~ByteSource() = default;
     // Fills buf with up to size bytes and returns how many; 0 at the end of the file.
     virtual std::size_t Read(char* buf, std::size_t size) = 0;
+    // The bytes not yet read, shown where they are without a copy, for a reader that looks
+    // through them to pass over most; empty when the source cannot show them or none are left.
+    // Valid until the next call on the source.
+    virtual std::string_view Unread() { return {}; }
+    // Passes over the first n of the bytes not yet read, as if they had been read.
+    virtual void PassOver(std::size_t n);
 };
 
 // Where the data files are: opens one by its bare name, read only.

@@ -3,6 +3,7 @@
 #include "DataFileError.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__) || defined(__x86_64__)
@@ -18,6 +19,10 @@ constexpr char EndOfText = 26;
 // Bytes kept free behind the data in the buffer, so that the scans may read whole groups of
 // bytes past the last one.
 constexpr std::size_t Slack = 32;
+// Each block is read to a place in the buffer whose distance from a cache line's start is that of
+// its file offset: the kernel copies a block from the page cache several times slower when the
+// two are out of step.
+constexpr std::size_t LineSize = 64;
 
 // The first CR, LF or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
 // The end-of-text byte is found here, when the lines reach it, rather than by a pass of its own
@@ -55,7 +60,22 @@ const char* FindLineEnd(const char* from, const char* to) {
 #endif
 }
 
-// The first mark or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
+// FindLineEnd for bytes shown in place: reads nothing past to.
+const char* FindLineEndWithin(const char* from, const char* to) {
+    if (to - from > static_cast<std::ptrdiff_t>(Slack)) {
+        const char* safe = to - Slack;
+        if (const char* at = FindLineEnd(from, safe); at != safe)
+            return at;
+        from = safe;
+    }
+    for (; from < to; ++from)
+        if (*from == '\r' || *from == '\n' || *from == EndOfText)
+            return from;
+    return to;
+}
+
+// The first mark or end-of-text byte in [from, to), or to. Reads nothing past to, so that it may
+// look through bytes shown in place.
 #if defined(__x86_64__)
 // The bytes of the 32 at `at` that are the mark or the end-of-text byte.
 __attribute__((target("avx2"))) inline __m256i MarksOrEnd(const char* at, __m256i marks,
@@ -68,20 +88,21 @@ __attribute__((target("avx2"))) const char* FindMarkOrEndWide(const char* from, 
                                                               char mark) {
     const __m256i marks = _mm256_set1_epi8(mark);
     const __m256i eot = _mm256_set1_epi8(EndOfText);
-    // Sixty-four bytes a step while they lie before to, then thirty-two at a time.
-    for (; to - from > 64; from += 64) {
+    // Sixty-four bytes a step while they lie before to, then thirty-two, then one at a time.
+    for (; to - from >= 64; from += 64) {
         if (!_mm256_testz_si256(
                 _mm256_or_si256(MarksOrEnd(from, marks, eot), MarksOrEnd(from + 32, marks, eot)),
                 _mm256_set1_epi8(-1)))
             break;
     }
-    for (; from < to; from += 32) {
+    for (; to - from >= 32; from += 32) {
         if (unsigned found =
-                static_cast<unsigned>(_mm256_movemask_epi8(MarksOrEnd(from, marks, eot)))) {
-            const char* at = from + __builtin_ctz(found);
-            return at < to ? at : to;
-        }
+                static_cast<unsigned>(_mm256_movemask_epi8(MarksOrEnd(from, marks, eot))))
+            return from + __builtin_ctz(found);
     }
+    for (; from < to; ++from)
+        if (*from == mark || *from == EndOfText)
+            return from;
     return to;
 }
 #endif
@@ -104,22 +125,40 @@ const char* FindMarkOrEnd(const char* from, const char* to, char mark) {
 LineReader::LineReader(Folder& folder, std::string name)
     : name_(std::move(name)), source_(folder.Open(name_)) {}
 
+void LineReader::MakeRoom(std::size_t room) {
+    // The bytes kept move to the front, so that they end where the next file offset belongs.
+    const std::size_t keep = end_ - pos_;
+    const std::size_t start = (offset_ - keep) % LineSize;
+    if (size_ >= start + keep + room + Slack) {
+        if (pos_ != start)
+            std::memmove(buf_ + start, buf_ + pos_, keep);
+    } else {
+        const std::size_t size = std::max(size_ * 2, start + keep + room + Slack);
+        auto storage = std::make_unique_for_overwrite<char[]>(size + LineSize);
+        char* buf =
+            storage.get() +
+            (LineSize - reinterpret_cast<std::uintptr_t>(storage.get()) % LineSize) % LineSize;
+        if (keep > 0)
+            std::memcpy(buf + start, buf_ + pos_, keep);
+        storage_ = std::move(storage);
+        buf_ = buf;
+        size_ = size;
+    }
+    pos_ = start;
+    end_ = start + keep;
+}
+
 bool LineReader::Fill() {
     if (eof_)
         return false;
-    if (pos_ > 0) {
-        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
-        end_ -= pos_;
-        pos_ = 0;
-    }
-    if (buf_.size() - end_ < BlockSize + Slack)
-        buf_.resize(std::max(buf_.size() * 2, end_ + BlockSize + Slack));
-    std::size_t n = source_->Read(buf_.data() + end_, buf_.size() - end_ - Slack);
+    MakeRoom(BlockSize);
+    std::size_t n = source_->Read(buf_ + end_, size_ - end_ - Slack);
     if (n == 0) {
         eof_ = true;
         return false;
     }
     end_ += n;
+    offset_ += n;
     return true;
 }
 
@@ -145,31 +184,31 @@ std::string_view LineReader::NextLine() {
                                        std::to_string(lines_ + 1) + " was needed");
     std::size_t scanned = pos_;
     for (;;) {
-        const char* found = FindLineEnd(buf_.data() + scanned, buf_.data() + end_);
-        if (found != buf_.data() + end_) {
-            std::size_t at = static_cast<std::size_t>(found - buf_.data());
+        const char* found = FindLineEnd(buf_ + scanned, buf_ + end_);
+        if (found != buf_ + end_) {
+            std::size_t at = static_cast<std::size_t>(found - buf_);
             if (*found == EndOfText) {
                 // The text ends inside this line, which counts without a line end.
                 end_ = at;
                 eof_ = true;
-                std::string_view line(buf_.data() + pos_, at - pos_);
+                std::string_view line(buf_ + pos_, at - pos_);
                 pos_ = at;
                 ++lines_;
                 return line;
             }
             if (*found == '\n') {
-                std::string_view line(buf_.data() + pos_, at - pos_);
+                std::string_view line(buf_ + pos_, at - pos_);
                 pos_ = at + 1;
                 ++lines_;
                 return line;
             }
             if (at + 1 == end_ && !eof_) {
                 // The LF of a CR LF may be in the next block.
-                std::size_t start = pos_;
+                std::size_t before = pos_;
                 Fill();
-                at -= start;
+                at = at - before + pos_;
             }
-            std::string_view line(buf_.data() + pos_, at - pos_);
+            std::string_view line(buf_ + pos_, at - pos_);
             pos_ = at + 1;
             if (pos_ < end_ && buf_[pos_] == '\n')
                 ++pos_;
@@ -179,7 +218,7 @@ std::string_view LineReader::NextLine() {
         // No line end in what is buffered: read on, or the file's last line ends here.
         std::size_t have = end_ - pos_;
         if (!Fill()) {
-            std::string_view line(buf_.data() + pos_, end_ - pos_);
+            std::string_view line(buf_ + pos_, end_ - pos_);
             pos_ = end_;
             ++lines_;
             return line;
@@ -189,6 +228,11 @@ std::string_view LineReader::NextLine() {
 }
 
 bool LineReader::SkipPast(char mark) {
+    // With nothing buffered, the current line begins the bytes the source may show.
+    if (pos_ == end_ && !eof_) {
+        if (std::string_view rest = source_->Unread(); !rest.empty())
+            return SkipUnread(rest, '\n', mark);
+    }
     if (AtEnd())
         return false;
     if (buf_[pos_] == mark) {
@@ -199,7 +243,7 @@ bool LineReader::SkipPast(char mark) {
     // over as they stand, without splitting them into lines.
     std::size_t from = pos_ + 1;
     for (;;) {
-        const char* base = buf_.data();
+        const char* base = buf_;
         while (from < end_) {
             std::size_t at =
                 static_cast<std::size_t>(FindMarkOrEnd(base + from, base + end_, mark) - base);
@@ -219,6 +263,13 @@ bool LineReader::SkipPast(char mark) {
             }
             from = at + 1;
         }
+        if (eof_) {
+            pos_ = end_;
+            return false;
+        }
+        // What follows is looked through where it lies when the source can show it.
+        if (std::string_view rest = source_->Unread(); !rest.empty())
+            return SkipUnread(rest, buf_[end_ - 1], mark);
         // Keep the last byte: a mark at the start of the next block must see what precedes it.
         pos_ = end_ - 1;
         if (!Fill()) {
@@ -227,6 +278,40 @@ bool LineReader::SkipPast(char mark) {
         }
         from = pos_ + 1;
     }
+}
+
+bool LineReader::SkipUnread(std::string_view rest, char before, char mark) {
+    // Everything buffered has been passed over.
+    pos_ = end_;
+    const char* base = rest.data();
+    const char* end = base + rest.size();
+    for (const char* at = base; (at = FindMarkOrEnd(at, end, mark)) != end; ++at) {
+        if (*at == EndOfText)
+            break;
+        const char previous = at == base ? before : at[-1];
+        if (previous == '\n' || previous == '\r') {
+            // Only the line that begins here is taken into the buffer, with its line end and,
+            // after a CR, the byte that shows whether an LF belongs to it; reading goes on behind.
+            const char* line = FindLineEndWithin(at, end);
+            if (line != end)
+                line += 1 + (*line == '\r' && line + 1 != end);
+            const std::size_t passed = static_cast<std::size_t>(at - base);
+            const std::size_t taken = static_cast<std::size_t>(line - at);
+            offset_ += passed;
+            MakeRoom(taken);
+            std::memcpy(buf_ + end_, at, taken);
+            end_ += taken;
+            offset_ += taken;
+            source_->PassOver(passed + taken);
+            NextLine();
+            return true;
+        }
+    }
+    // No such line before the text ends; nothing behind what was shown is read.
+    source_->PassOver(rest.size());
+    offset_ += rest.size();
+    eof_ = true;
+    return false;
 }
 
 } // namespace quarvel

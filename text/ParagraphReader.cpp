@@ -9,7 +9,7 @@ namespace quarvel {
 
 namespace {
 
-bool BeginsWith(const std::string& line, char mark) {
+bool BeginsWith(std::string_view line, char mark) {
     return !line.empty() && line[0] == mark;
 }
 
@@ -36,14 +36,13 @@ void ParagraphReader::CloseText() {
     file_.reset();
 }
 
-bool ParagraphReader::ReadLine(const char* where) {
+std::string_view ParagraphReader::ReadLine(const char* where) {
     if (!file_)
         throw std::logic_error("the paragraph file is read before it is opened");
     if (file_->AtEnd())
         throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
                                           ", " + where);
-    LineBuf.assign(file_->NextLine());
-    return !file_->AtEnd();
+    return file_->NextLine();
 }
 
 std::size_t ParagraphReader::LinesInFile() {
@@ -68,22 +67,33 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
 
 void ParagraphReader::ReadNotes(std::int16_t viewMode) {
     // The section is gathered in a buffer that lives as long as the reader, so that a long
-    // paragraph does not grow a new string from nothing on every read.
+    // paragraph does not grow a new string from nothing on every read. Its lines are taken as
+    // they stand and their long-vowel marks expanded all at once.
     std::string& notes = section_;
     notes.clear();
     display_.SetBoxText(Box::Notes, notes);
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
-    for (bool more = ReadLine(BeforeParagraph);; more = ReadLine(BeforeParagraph)) {
-        notesEnded_ = BeginsWith(LineBuf, NotesEndMark);
-        if (notesEnded_)
+    std::size_t last = 0;
+    notesEnded_ = false;
+    // Each line after the first is read only while the file goes on.
+    for (bool first = true; first || !file_->AtEnd(); first = false) {
+        std::string_view line = ReadLine(BeforeParagraph);
+        if (BeginsWith(line, NotesEndMark)) {
+            notesEnded_ = true;
+            LineBuf.assign(line);
             break;
-        ExpandVowelMarks(LineBuf);
-        notes += LineBuf;
+        }
+        last = notes.size();
+        notes += line;
         notes += "\r\n";
-        if (!more)
-            break;
     }
+    if (!notesEnded_) {
+        // The file ended with a notes line, which is the line last read.
+        LineBuf.assign(notes, last, notes.size() - last - 2);
+        ExpandVowelMarks(LineBuf);
+    }
+    ExpandVowelMarksInLines(notes);
     display_.SetBoxText(Box::Notes, notes);
     if (viewMode == 0)
         display_.ShowBox(Box::Notes);
@@ -95,14 +105,22 @@ void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
     display_.SetBoxText(Box::Latin, text);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
-    bool more = ReadLine(notesEnded_ ? AfterNotes : InsideNotes);
-    while (!BeginsWith(LineBuf, ParaEndMark)) {
-        text += LineBuf;
-        text += "\r\n";
-        if (!more)
+    std::size_t last = 0;
+    bool ended = false;
+    const char* where = notesEnded_ ? AfterNotes : InsideNotes;
+    for (bool first = true; first || !file_->AtEnd(); first = false) {
+        std::string_view line = ReadLine(where);
+        if (BeginsWith(line, ParaEndMark)) {
+            ended = true;
+            LineBuf.assign(line);
             break;
-        more = ReadLine(InsideNotes);
+        }
+        last = text.size();
+        text += line;
+        text += "\r\n";
     }
+    if (!ended)
+        LineBuf.assign(text, last, text.size() - last - 2);
     display_.SetBoxText(Box::Latin, text);
     if (viewMode == 1)
         display_.ShowBox(Box::Latin);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -39,8 +40,9 @@ public:
     std::string LineBuf;
 
 private:
-    // Reads the next line into LineBuf; false when the file is at its end after it.
-    bool ReadLine(const char* where);
+    // Reads the next line, valid until the file is next read or asked whether it is at its end;
+    // where says, for the message, what the end of the file cuts short.
+    std::string_view ReadLine(const char* where);
     // The number of lines in the whole file, for a message.
     std::size_t LinesInFile();
 

@@ -9,4 +9,8 @@ namespace quarvel {
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
 
+// ExpandVowelMarks for each line of s, where every line ends with CR LF and holds no CR or LF of
+// its own: a mark that ends a line stays.
+void ExpandVowelMarksInLines(std::string& s);
+
 } // namespace quarvel

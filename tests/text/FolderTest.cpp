@@ -69,6 +69,56 @@ TEST_F(WorkingFolderTest, AFolderInPlaceOfTheFileIsNamed) {
                                            dir_.string() + ")");
 }
 
+// Reads a few bytes, looks at the rest in place, passes over part of it and reads on: what is
+// read after the pass must be the bytes right behind it.
+void CheckShowsTheRestInPlace(Folder& folder, const std::string& name, const std::string& all) {
+    for (std::size_t first : {std::size_t{0}, std::size_t{5}, std::size_t{4095}, std::size_t{4097},
+                              all.size() - 3, all.size()}) {
+        auto source = folder.Open(name);
+        std::string head(first, '\0');
+        std::size_t got = 0;
+        while (got < first) {
+            std::size_t n = source->Read(head.data() + got, first - got);
+            ASSERT_GT(n, 0u);
+            got += n;
+        }
+        std::string_view rest = source->Unread();
+        EXPECT_EQ(rest, std::string_view(all).substr(first)) << "after " << first;
+        const std::size_t pass = std::min<std::size_t>(rest.size(), 7000);
+        source->PassOver(pass);
+        EXPECT_EQ(source->Unread(), std::string_view(all).substr(first + pass))
+            << "after " << first;
+        char next[2];
+        std::size_t n = source->Read(next, 2);
+        EXPECT_EQ(std::string(next, n), all.substr(first + pass, 2)) << "after " << first;
+    }
+}
+
+std::string PagesOfText() {
+    std::string all;
+    for (int i = 0; all.size() < 3 * 4096 + 100; ++i)
+        all += std::to_string(i) + (i % 7 ? " " : "\r\n");
+    return all;
+}
+
+TEST_F(WorkingFolderTest, ShowsTheRestOfAFileInPlaceFromAnyOffset) {
+    const std::string all = PagesOfText();
+    std::ofstream("quarvel.txt", std::ios::binary) << all;
+    CheckShowsTheRestInPlace(folder_, "quarvel.txt", all);
+}
+
+TEST_F(WorkingFolderTest, ShowsNothingOfAnEmptyFile) {
+    std::ofstream("quarvel.txt", std::ios::binary) << "";
+    EXPECT_TRUE(folder_.Open("quarvel.txt")->Unread().empty());
+}
+
+TEST(MemoryFolder, ShowsTheRestInPlaceFromAnyOffset) {
+    MemoryFolder folder;
+    const std::string all = PagesOfText();
+    folder.Put("quarvel.txt", all);
+    CheckShowsTheRestInPlace(folder, "quarvel.txt", all);
+}
+
 TEST(MemoryFolder, CountsOpensAndMissesNames) {
     MemoryFolder folder;
     folder.Put("a", "text");

@@ -5,35 +5,48 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace quarvel {
 namespace {
 
-// Hands out one file's bytes at most `chunk` at a time, so that line ends fall across blocks.
+// Hands out one file's bytes at most `chunk` at a time, so that line ends fall across blocks;
+// when `shown`, it also shows the bytes not yet read in place, as a mapped file does.
 class ChunkedFolder : public Folder {
 public:
-    ChunkedFolder(std::string content, std::size_t chunk)
-        : content_(std::move(content)), chunk_(chunk) {}
+    ChunkedFolder(std::string content, std::size_t chunk, bool shown = false)
+        : content_(std::move(content)), chunk_(chunk), shown_(shown) {}
     std::unique_ptr<ByteSource> Open(const std::string&) override {
-        return std::make_unique<Source>(content_, chunk_);
+        return std::make_unique<Source>(content_, chunk_, shown_);
     }
 
 private:
     struct Source : ByteSource {
-        Source(const std::string& c, std::size_t k) : content(c), chunk(k) {}
+        Source(const std::string& c, std::size_t k, bool s) : content(c), chunk(k), shown(s) {}
         std::size_t Read(char* buf, std::size_t size) override {
             std::size_t n = std::min({size, chunk, content.size() - pos});
             std::memcpy(buf, content.data() + pos, n);
             pos += n;
             return n;
         }
+        std::string_view Unread() override {
+            return shown ? std::string_view(content).substr(pos) : std::string_view();
+        }
+        void PassOver(std::size_t n) override {
+            if (!shown)
+                return ByteSource::PassOver(n);
+            pos += n;
+        }
         const std::string& content;
         std::size_t chunk;
+        bool shown;
         std::size_t pos = 0;
     };
     std::string content_;
     std::size_t chunk_;
+    bool shown_;
 };
 
 std::vector<std::string> AllLines(Folder& folder) {
@@ -100,13 +113,36 @@ TEST(LineReader, SkipsPastTheNextLineBeginningWithAMark) {
         {"byte 26 after the mark", "a\r\n*\x1A\r\nb", true, ""},
     };
     for (const SkipRow& row : rows) {
-        for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
-            ChunkedFolder folder(row.file, chunk);
+        for (bool shown : {false, true}) {
+            for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
+                ChunkedFolder folder(row.file, chunk, shown);
+                LineReader reader(folder, "f");
+                const std::string how = std::string(row.name) + ", blocks of " +
+                                        std::to_string(chunk) + (shown ? ", shown" : "");
+                EXPECT_EQ(reader.SkipPast('*'), row.found) << how;
+                std::string next = reader.AtEnd() ? "" : std::string(reader.NextLine());
+                EXPECT_EQ(next, row.next) << how;
+                EXPECT_TRUE(reader.AtEnd()) << how;
+            }
+        }
+    }
+}
+
+TEST(LineReader, SkipsTwiceAndReadsOnWhereTheSecondMarkLineEnds) {
+    // After the first line read, a skip starts with bytes buffered; with a shown source the line
+    // found is taken alone, so that what follows must still be read in order.
+    const std::string filler(300 * 1024, 'x');
+    const std::string file = "first\r\n" + filler + "\r\n#a\r\n" + filler + "\r\n*b\rc\r\nd\n";
+    for (bool shown : {false, true}) {
+        for (std::size_t chunk : {std::size_t{7}, std::size_t{1} << 20}) {
+            ChunkedFolder folder(file, chunk, shown);
             LineReader reader(folder, "f");
-            EXPECT_EQ(reader.SkipPast('*'), row.found) << row.name << ", blocks of " << chunk;
-            std::string next = reader.AtEnd() ? "" : std::string(reader.NextLine());
-            EXPECT_EQ(next, row.next) << row.name << ", blocks of " << chunk;
-            EXPECT_TRUE(reader.AtEnd()) << row.name << ", blocks of " << chunk;
+            EXPECT_EQ(reader.NextLine(), "first");
+            EXPECT_TRUE(reader.SkipPast('#'));
+            EXPECT_TRUE(reader.SkipPast('*'));
+            EXPECT_EQ(reader.NextLine(), "c") << shown << " " << chunk;
+            EXPECT_EQ(reader.NextLine(), "d") << shown << " " << chunk;
+            EXPECT_TRUE(reader.AtEnd());
         }
     }
 }
@@ -117,6 +153,57 @@ TEST(LineReader, SkipsAcrossBlocksOfItsOwn) {
     LineReader reader(folder, "f");
     EXPECT_TRUE(reader.SkipPast('*'));
     EXPECT_EQ(reader.NextLine(), "tail");
+}
+
+// What two skips and the rest of the lines give, read from the given folder.
+std::vector<std::string> SkipTwiceThenAllLines(Folder& folder) {
+    LineReader reader(folder, "quarvel.txt");
+    std::vector<std::string> seen;
+    for (char mark : {'#', '*'})
+        seen.push_back(reader.SkipPast(mark) ? "found" : "not found");
+    while (!reader.AtEnd())
+        seen.emplace_back(reader.NextLine());
+    return seen;
+}
+
+TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
+    // The mark lines fall on page and block edges, a line end just before one, the text ending
+    // right after them, with a bare CR or with byte 26.
+    const std::size_t page = 4096, block = 256 * 1024;
+    struct DiskRow {
+        const char* name;
+        std::size_t at; // where the "#" line begins
+        std::string after;
+    };
+    const DiskRow rows[] = {
+        {"mark first on a page", page, "\r\n*\r\nend\r\n"},
+        {"mark on the second block's edge", block, "\r\nx\r\n*z\r\nend"},
+        {"mark after the first block", block + 1, "\r\n*\r\nend\r\n"},
+        {"mark lines end the file", 3 * page + 17, "\r\n*"},
+        {"bare CR ends the file", 2 * page - 1, "\r\n*\r"},
+        {"CR then one byte", 5 * page + 3, "\r\n*\ry"},
+        {"byte 26 before the second mark", page + 1, "\r\n\x1A*\r\nlost"},
+        {"byte 26 right after the mark", 600 * 1024, "\r\n*\x1A\r\nlost"},
+        {"no second mark", 2 * block + 5, "\r\nno mark here\r\n"},
+    };
+    const auto before = std::filesystem::current_path();
+    const auto dir = std::filesystem::temp_directory_path() / "quarvel-linereader-disk";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    for (const DiskRow& row : rows) {
+        std::string file;
+        while (file.size() + 2 < row.at)
+            file += std::string(std::min<std::size_t>(61, row.at - 2 - file.size()), 'q') + "\n";
+        file.resize(row.at - 2, 'q');
+        file += "\r\n#\r\n" + std::string(page - 3, 'w') + row.after;
+        std::ofstream("quarvel.txt", std::ios::binary) << file;
+        WorkingFolder disk;
+        ChunkedFolder small(file, 1000);
+        EXPECT_EQ(SkipTwiceThenAllLines(disk), SkipTwiceThenAllLines(small)) << row.name;
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LineReader, ReadsLinesLongerThanABlock) {

@@ -56,16 +56,43 @@ std::string Reference(const std::string& s) {
 
 TEST(ExpandVowelMarks, AgreesWithThePlainRuleOnLongLines) {
     std::mt19937 random(7);
-    const std::string alphabet = "~~aebA x\xE2";
-    for (int round = 0; round < 20000; ++round) {
-        std::string s(random() % 80, ' ');
-        for (char& c : s)
-            c = alphabet[random() % alphabet.size()];
-        if (round % 2)
-            s.insert(random() % (s.size() + 1), std::string(random() % 40, 'q'));
-        std::string expanded = s;
-        ExpandVowelMarks(expanded);
-        ASSERT_EQ(expanded, Reference(s)) << '"' << s << '"';
+    // Marks that often follow one another, and marks that mostly stand alone before every byte
+    // near the vowels in value.
+    const std::string alphabets[] = {"~~aebA x\xE2", "~aeioun`pqtvwxyz\x7F"
+                                                     "\x61"
+                                                     "AEIOU \xE2\xF5"};
+    for (const std::string& alphabet : alphabets) {
+        for (int round = 0; round < 20000; ++round) {
+            std::string s(random() % 80, ' ');
+            for (char& c : s)
+                c = alphabet[random() % alphabet.size()];
+            if (round % 2)
+                s.insert(random() % (s.size() + 1), std::string(random() % 40, 'q'));
+            std::string expanded = s;
+            ExpandVowelMarks(expanded);
+            ASSERT_EQ(expanded, Reference(s)) << '"' << s << '"';
+        }
+    }
+}
+
+TEST(ExpandVowelMarksInLines, ExpandsEachLineAsItsOwnString) {
+    std::mt19937 random(11);
+    const std::string alphabet = "~~aeiouxA \xE2";
+    for (int round = 0; round < 5000; ++round) {
+        std::string joined, expected;
+        for (int lines = random() % 6; lines > 0; --lines) {
+            std::string line(random() % 50, ' ');
+            for (char& c : line)
+                c = alphabet[random() % alphabet.size()];
+            if (random() % 3 == 0)
+                line += '~'; // a mark that ends its line stays
+            joined += line + "\r\n";
+            ExpandVowelMarks(line);
+            expected += line + "\r\n";
+        }
+        std::string expanded = joined;
+        ExpandVowelMarksInLines(expanded);
+        ASSERT_EQ(expanded, expected) << '"' << joined << '"';
     }
 }
 
