@@ -127,6 +127,12 @@ void Quarvel::connectKeyPreview() {
     connect(preview, &KeyPreview::keyDown, this, &Quarvel::switchLanguage);
 }
 
+void Quarvel::load() {
+    session_.Reader().StartReading();
+    hide();
+    session_.ShowTitleWindow();
+}
+
 QPlainTextEdit* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }

@@ -26,6 +26,9 @@ public:
     // Creates the window and its controls, hidden.
     explicit Quarvel(Session& session);
 
+    // The window's load: the reading starts, then this window gives way to the title window.
+    void load();
+
     QPlainTextEdit* box(Box which) const;
     QPlainTextEdit* lexBox() const { return lexBox_; }
     QPushButton* noteButton() const { return noteButton_; }

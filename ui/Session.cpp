@@ -32,8 +32,8 @@ Session::ToolkitSetUp::ToolkitSetUp() {
 }
 
 Session::Session(Folder& folder)
-    : folder_(folder), mainWindow_(*this), boxes_(mainWindow_), mainCaptions_(mainWindow_),
-      lexBox_(mainWindow_), selection_(mainWindow_),
+    : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
+      mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
       titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
       reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_),
       capture_(selection_, clipboard_, lookup_) {}
@@ -48,8 +48,7 @@ Preface* Session::AboutWindow() const {
 
 bool Session::Start() {
     try {
-        reading_.StartReading();
-        ShowTitleWindow();
+        mainWindow_->load();
         return true;
     } catch (const DataFileError& error) {
         Report(error);
@@ -78,8 +77,7 @@ void Session::End(int status) {
     exitStatus_ = status;
     if (aboutWindow_)
         aboutWindow_->hide();
-    if (Quarvel* mainWindow = mainWindow_.IfExists())
-        mainWindow->hide();
+    mainWindow_->hide();
     if (titleWindow_.Exists())
         titleWindow_.Window().hide();
     // Only a running event loop can end; asking one that has not started would make every later
@@ -89,8 +87,8 @@ void Session::End(int status) {
 }
 
 void Session::ShowMainWindow() {
-    MainWindow().show();
-    MainWindow().activateWindow();
+    mainWindow_->show();
+    mainWindow_->activateWindow();
 }
 
 void Session::ShowTitleWindow() {

@@ -25,16 +25,14 @@ class Titlepg;
 // their events to, and the windows themselves.
 class Session {
 public:
-    // Sets up the reading and the views of the windows; no window is created and nothing is read
-    // yet.
+    // Creates the main window, hidden, and the reading around it; nothing is read yet.
     explicit Session(Folder& folder);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // The reading starts and the title window is shown; the main window is created when it is
-    // first shown. False when a data file failed; the error has then been shown and the program
-    // is to end with status 1.
+    // Runs the main window's load: the reading starts and the title window is shown. False when
+    // a data file failed; the error has then been shown and the program is to end with status 1.
     bool Start();
     // Runs an action of a window; a data file that fails is shown and ends the program.
     void Attempt(const std::function<void()>& action);
@@ -49,9 +47,7 @@ public:
     // The about window, created and loaded on first use.
     void ShowAboutWindow();
 
-    // The main window, created first if it does not exist yet.
-    Quarvel& MainWindow() { return mainWindow_.Window(); }
-    bool MainWindowExists() const { return mainWindow_.IfExists() != nullptr; }
+    Quarvel& MainWindow() { return *mainWindow_; }
     Titlepg& TitleWindow() { return titleWindow_.Window(); }
     bool TitleWindowExists() const { return titleWindow_.Exists(); }
     // Null while the about window does not exist.
@@ -74,7 +70,7 @@ private:
     ToolkitSetUp toolkitSetUp_;
     Folder& folder_;
     SharedFlags flags_;
-    LazyMainWindow mainWindow_;
+    std::unique_ptr<Quarvel> mainWindow_;
     ReadingBoxes boxes_;
     MainCaptions mainCaptions_;
     LexBoxText lexBox_;

@@ -46,7 +46,7 @@ TEST_F(StartUp, TheTitleWindowIsTheFirstAndOnlyWindowOnShow) {
 
 TEST_F(StartUp, TheTitleWindowComesIntoBeingAtTheFirstCaptionWrite) {
     session = std::make_unique<Session>(folder);
-    EXPECT_FALSE(session->TitleWindowExists()) << "created before the reading starts";
+    EXPECT_FALSE(session->TitleWindowExists()) << "created before the main window's load";
     ASSERT_TRUE(session->Start());
     EXPECT_TRUE(session->TitleWindowExists());
     int titleWindows = 0;
@@ -87,28 +87,6 @@ TEST_F(StartUp, ContinueShowsParagraphOneWithTheNotesButtonFocused) {
     EXPECT_FALSE(Main().box(Box::Notes)->isVisible());
     EXPECT_EQ(MainTitle(), TitleFor(1));
     EXPECT_EQ(QApplication::focusWidget(), Main().noteButton());
-}
-
-TEST_F(StartUp, TheMainWindowComesIntoBeingWhenFirstShownWithWhatWasWrittenBefore) {
-    StartReader();
-    EXPECT_FALSE(session->MainWindowExists()) << "created while only the title window is on show";
-    // The language key on the title window writes the main window's captions while it is absent.
-    Key(&Title(), Qt::Key_F5);
-    ASSERT_EQ(session->Flags().Language, 1);
-    EXPECT_FALSE(session->MainWindowExists()) << "created by a caption write";
-    ContinueReading();
-    ASSERT_TRUE(session->MainWindowExists());
-    EXPECT_EQ(Captions(), ExpectedCaptions(1));
-    EXPECT_EQ(MainTitle(), TitleFor(1));
-    EXPECT_EQ(Main().box(Box::Latin)->toPlainText(), LatinShown(1));
-    EXPECT_EQ(Main().box(Box::Notes)->toPlainText(), NotesShown(1));
-    EXPECT_TRUE(Main().box(Box::Latin)->isVisible());
-    EXPECT_FALSE(Main().box(Box::Notes)->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), Main().noteButton());
-    int mainWindows = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        mainWindows += qobject_cast<Quarvel*>(window) != nullptr ? 1 : 0;
-    EXPECT_EQ(mainWindows, 1);
 }
 
 TEST_F(StartUp, TheNoticeShowsFourLinesAfterTheCopyrightSign) {
