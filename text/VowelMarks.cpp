@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -148,10 +147,6 @@ __attribute__((target("ssse3"))) std::size_t ExpandWide(char* d, std::size_t n, 
     return out;
 }
 #endif
-
-} // namespace
-
-namespace {
 
 template <bool Lines> void Expand(std::string& s) {
     std::size_t first = s.find('~');
