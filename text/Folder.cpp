@@ -23,7 +23,8 @@ std::string StartFolder() {
 
 class FileSource : public ByteSource {
 public:
-    FileSource(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+    FileSource(std::string name, int fd, std::size_t mapAtLeast)
+        : name_(std::move(name)), fd_(fd), mapAtLeast_(mapAtLeast) {}
     ~FileSource() override {
         Unmap();
         ::close(fd_);
@@ -31,8 +32,9 @@ public:
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
-    // Maps the rest of the file while the reader passes over it, so that passing over costs no
-    // copy; the next read ends the mapping. A file that cannot be mapped is read as before.
+    // Maps the rest of the file, when it is long, while the reader passes over it, so that
+    // passing over costs no copy; the next read ends the mapping. A file that cannot be mapped is
+    // read as before.
     std::string_view Unread() override {
         if (map_ == nullptr && !Map())
             return {};
@@ -76,7 +78,7 @@ private:
         const std::size_t size = static_cast<std::size_t>(st.st_size);
         static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
         const std::size_t from = offset_ - offset_ % page;
-        if (offset_ >= size)
+        if (offset_ >= size || size - offset_ < mapAtLeast_)
             return false;
         void* map =
             ::mmap(nullptr, size - from, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(from));
@@ -96,6 +98,7 @@ private:
 
     std::string name_;
     int fd_;
+    std::size_t mapAtLeast_;
     // The bytes handed out or passed over so far.
     std::size_t offset_ = 0;
     // Whether bytes were passed over since the last read, so that the file must be moved on.
@@ -155,7 +158,7 @@ std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
                                   "started in (" +
                                       StartFolder() + ")");
     }
-    return std::make_unique<FileSource>(name, fd);
+    return std::make_unique<FileSource>(name, fd, mapAtLeast_);
 }
 
 std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {

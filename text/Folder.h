@@ -33,7 +33,16 @@ public:
 // The folder the program was started in.
 class WorkingFolder : public Folder {
 public:
+    // Below this many bytes, the rest of a file is read rather than mapped to be passed over:
+    // reading it costs no more, and a file that is only read cannot fault the program when it
+    // shrinks or its disk fails while it is open.
+    static constexpr std::size_t MapAtLeast = 1 << 20;
+
+    explicit WorkingFolder(std::size_t mapAtLeast = MapAtLeast) : mapAtLeast_(mapAtLeast) {}
     std::unique_ptr<ByteSource> Open(const std::string& name) override;
+
+private:
+    std::size_t mapAtLeast_;
 };
 
 // Files held in memory, for tests and benchmarks; a name never put is missing.

@@ -104,12 +104,23 @@ std::string PagesOfText() {
 TEST_F(WorkingFolderTest, ShowsTheRestOfAFileInPlaceFromAnyOffset) {
     const std::string all = PagesOfText();
     std::ofstream("quarvel.txt", std::ios::binary) << all;
-    CheckShowsTheRestInPlace(folder_, "quarvel.txt", all);
+    WorkingFolder mapsAll(0);
+    CheckShowsTheRestInPlace(mapsAll, "quarvel.txt", all);
 }
 
-TEST_F(WorkingFolderTest, ShowsNothingOfAnEmptyFile) {
-    std::ofstream("quarvel.txt", std::ios::binary) << "";
-    EXPECT_TRUE(folder_.Open("quarvel.txt")->Unread().empty());
+TEST_F(WorkingFolderTest, ShowsOnlyALongRestInPlace) {
+    std::ofstream("empty.txt", std::ios::binary) << "";
+    EXPECT_TRUE(WorkingFolder(0).Open("empty.txt")->Unread().empty());
+
+    const std::string all(WorkingFolder::MapAtLeast + 10, 'x');
+    std::ofstream("quarvel.txt", std::ios::binary) << all;
+    auto source = folder_.Open("quarvel.txt");
+    EXPECT_EQ(source->Unread().size(), all.size());
+    char head[11];
+    EXPECT_EQ(source->Read(head, sizeof head), sizeof head);
+    // Less than the least that is mapped is left: it is read, not shown.
+    EXPECT_TRUE(source->Unread().empty());
+    EXPECT_EQ(source->Read(head, 1), 1u);
 }
 
 TEST(MemoryFolder, ShowsTheRestInPlaceFromAnyOffset) {

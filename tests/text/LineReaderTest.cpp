@@ -185,6 +185,7 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
         {"byte 26 before the second mark", page + 1, "\r\n\x1A*\r\nlost"},
         {"byte 26 right after the mark", 600 * 1024, "\r\n*\x1A\r\nlost"},
         {"no second mark", 2 * block + 5, "\r\nno mark here\r\n"},
+        {"far into a long file", WorkingFolder::MapAtLeast + 3 * page + 1, "\r\n*\r\nend"},
     };
     const auto before = std::filesystem::current_path();
     const auto dir = std::filesystem::temp_directory_path() / "quarvel-linereader-disk";
@@ -198,9 +199,12 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
         file.resize(row.at - 2, 'q');
         file += "\r\n#\r\n" + std::string(page - 3, 'w') + row.after;
         std::ofstream("quarvel.txt", std::ios::binary) << file;
-        WorkingFolder disk;
+        // Mapped whatever is left, and mapped only when much is left, as the program does.
+        WorkingFolder mapsAll(0), disk;
         ChunkedFolder small(file, 1000);
-        EXPECT_EQ(SkipTwiceThenAllLines(disk), SkipTwiceThenAllLines(small)) << row.name;
+        const auto expected = SkipTwiceThenAllLines(small);
+        EXPECT_EQ(SkipTwiceThenAllLines(mapsAll), expected) << row.name;
+        EXPECT_EQ(SkipTwiceThenAllLines(disk), expected) << row.name;
     }
     std::filesystem::current_path(before);
     std::filesystem::remove_all(dir);
