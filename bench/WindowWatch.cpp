@@ -19,12 +19,7 @@
 #include <unistd.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xlibint.h>
-#include <X11/extensions/damageproto.h>
-#include <X11/extensions/damagewire.h>
-// Xlib's internal header defines these as macros.
-#undef min
-#undef max
+#include <X11/extensions/Xdamage.h>
 
 namespace {
 
@@ -47,61 +42,19 @@ bool NextEvent(Display* display, XEvent& event, double ms) {
     return true;
 }
 
-// The DAMAGE extension, spoken through Xlib directly so that the watcher needs no more than
-// libX11 and the protocol headers.
-struct Damage {
-    int opcode = 0;
-    int firstEvent = 0;
-};
-
-Damage damage;
-
-// Xlib drops the events of extensions it does not know; this keeps a damage event, with the
-// drawn window in xany.window.
-Bool DamageWireToEvent(Display* display, XEvent* event, xEvent* wire) {
-    const auto* notify = reinterpret_cast<const xDamageNotifyEvent*>(wire);
-    event->xany.type = notify->type & 0x7F;
-    event->xany.serial = _XSetLastRequestRead(display, reinterpret_cast<xGenericReply*>(wire));
-    event->xany.send_event = (notify->type & 0x80) != 0;
-    event->xany.display = display;
-    event->xany.window = notify->drawable;
-    return True;
-}
-
-// Xlib's request macros name the display dpy.
-bool StartDamage(Display* dpy) {
-    int firstError = 0;
-    if (!XQueryExtension(dpy, "DAMAGE", &damage.opcode, &damage.firstEvent, &firstError))
-        return false;
-    XESetWireToEvent(dpy, damage.firstEvent + XDamageNotify, DamageWireToEvent);
-    LockDisplay(dpy);
-    xDamageQueryVersionReq* request;
-    GetReq(DamageQueryVersion, request);
-    request->reqType = static_cast<CARD8>(damage.opcode);
-    request->damageReqType = X_DamageQueryVersion;
-    request->majorVersion = 1;
-    request->minorVersion = 1;
-    xDamageQueryVersionReply reply;
-    const bool answered = _XReply(dpy, reinterpret_cast<xReply*>(&reply), 0, xTrue) != 0;
-    UnlockDisplay(dpy);
-    SyncHandle();
-    return answered;
-}
+// The first event number of the DAMAGE extension.
+int damageEvent = 0;
 
 // Reports every drawing into the window, once for each time its damage turns from none to some;
-// the watcher never repairs it, so the first drawing is the one reported.
-void WatchDrawing(Display* dpy, Window window) {
-    LockDisplay(dpy);
-    xDamageCreateReq* request;
-    GetReq(DamageCreate, request);
-    request->reqType = static_cast<CARD8>(damage.opcode);
-    request->damageReqType = X_DamageCreate;
-    request->damage = static_cast<CARD32>(XAllocID(dpy));
-    request->drawable = static_cast<CARD32>(window);
-    request->level = XDamageReportNonEmpty;
-    UnlockDisplay(dpy);
-    SyncHandle();
-    XFlush(dpy);
+// the watcher never repairs it, so the first drawing is the one reported. A window that is gone
+// again before the request arrives only makes an error, which is ignored.
+void WatchDrawing(Display* display, Window window) {
+    XDamageCreate(display, window, XDamageReportNonEmpty);
+    XFlush(display);
+}
+
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
 }
 
 } // namespace
@@ -118,10 +71,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
-    if (!StartDamage(display)) {
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreErrors);
     Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -149,8 +104,8 @@ int main(int argc, char** argv) {
                 startup = MillisSince(start);
                 shown = event.xmap.window;
             }
-        } else if (event.type == damage.firstEvent + XDamageNotify && startup >= 0 &&
-                   event.xany.window == shown) {
+        } else if (event.type == damageEvent + XDamageNotify && startup >= 0 &&
+                   reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == shown) {
             painted = MillisSince(start);
         }
     }
