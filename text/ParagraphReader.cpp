@@ -65,63 +65,48 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
     }
 }
 
+bool ParagraphReader::GatherSection(char endMark, const char* where) {
+    std::size_t last = 0;
+    // Each line after the first is read only while the file goes on.
+    for (bool first = true; first || !file_->AtEnd(); first = false) {
+        std::string_view line = ReadLine(where);
+        if (BeginsWith(line, endMark)) {
+            LineBuf.assign(line);
+            return true;
+        }
+        last = section_.size();
+        section_ += line;
+        section_ += "\r\n";
+    }
+    // The file ended with a line of the section, which is the line last read.
+    LineBuf.assign(section_, last, section_.size() - last - 2);
+    return false;
+}
+
 void ParagraphReader::ReadNotes(std::int16_t viewMode) {
     // The section is gathered in a buffer that lives as long as the reader, so that a long
     // paragraph does not grow a new string from nothing on every read. Its lines are taken as
     // they stand and their long-vowel marks expanded all at once.
-    std::string& notes = section_;
-    notes.clear();
-    display_.SetBoxText(Box::Notes, notes);
+    section_.clear();
+    display_.SetBoxText(Box::Notes, section_);
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
-    std::size_t last = 0;
-    notesEnded_ = false;
-    // Each line after the first is read only while the file goes on.
-    for (bool first = true; first || !file_->AtEnd(); first = false) {
-        std::string_view line = ReadLine(BeforeParagraph);
-        if (BeginsWith(line, NotesEndMark)) {
-            notesEnded_ = true;
-            LineBuf.assign(line);
-            break;
-        }
-        last = notes.size();
-        notes += line;
-        notes += "\r\n";
-    }
-    if (!notesEnded_) {
-        // The file ended with a notes line, which is the line last read.
-        LineBuf.assign(notes, last, notes.size() - last - 2);
+    notesEnded_ = GatherSection(NotesEndMark, BeforeParagraph);
+    if (!notesEnded_)
         ExpandVowelMarks(LineBuf);
-    }
-    ExpandVowelMarksInLines(notes);
-    display_.SetBoxText(Box::Notes, notes);
+    ExpandVowelMarksInLines(section_);
+    display_.SetBoxText(Box::Notes, section_);
     if (viewMode == 0)
         display_.ShowBox(Box::Notes);
 }
 
 void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
-    std::string& text = section_;
-    text.clear();
-    display_.SetBoxText(Box::Latin, text);
+    section_.clear();
+    display_.SetBoxText(Box::Latin, section_);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
-    std::size_t last = 0;
-    bool ended = false;
-    const char* where = notesEnded_ ? AfterNotes : InsideNotes;
-    for (bool first = true; first || !file_->AtEnd(); first = false) {
-        std::string_view line = ReadLine(where);
-        if (BeginsWith(line, ParaEndMark)) {
-            ended = true;
-            LineBuf.assign(line);
-            break;
-        }
-        last = text.size();
-        text += line;
-        text += "\r\n";
-    }
-    if (!ended)
-        LineBuf.assign(text, last, text.size() - last - 2);
-    display_.SetBoxText(Box::Latin, text);
+    GatherSection(ParaEndMark, notesEnded_ ? AfterNotes : InsideNotes);
+    display_.SetBoxText(Box::Latin, section_);
     if (viewMode == 1)
         display_.ShowBox(Box::Latin);
     ++para;

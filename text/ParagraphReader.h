@@ -43,6 +43,10 @@ private:
     // Reads the next line, valid until the file is next read or asked whether it is at its end;
     // where says, for the message, what the end of the file cuts short.
     std::string_view ReadLine(const char* where);
+    // Appends lines to section_, each with CR LF, up to the line that begins with endMark, which
+    // is not appended; true when that line was read, false when the file ended first. LineBuf
+    // holds the last line read. The first line must be there, or the message names where.
+    bool GatherSection(char endMark, const char* where);
     // The number of lines in the whole file, for a message.
     std::size_t LinesInFile();
 

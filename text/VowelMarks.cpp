@@ -82,9 +82,8 @@ __attribute__((target("ssse3"))) std::size_t ExpandWide(char* d, std::size_t n, 
     const __m128i lowNibble = _mm_set1_epi8(0x0F);
     const __m128i highNibble = _mm_set1_epi8(static_cast<char>(0xF0));
     // Lengthened for bytes 0x60-0x6F and 0x70-0x7F, looked up by their low four bits.
-    const __m128i vowels6 =
-        _mm_setr_epi8(0, '\xE2', 0, 0, 0, '\xEA', 0, 0, 0, '\xEE', 0, 0, 0, 0, 0, '\xF4');
-    const __m128i vowels7 = _mm_setr_epi8(0, 0, 0, 0, 0, '\xFB', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i vowels6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&Lengthened[0x60]));
+    const __m128i vowels7 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&Lengthened[0x70]));
     // Kept in locals: the writes through d could otherwise alias them.
     std::size_t in = from;
     std::size_t out = in;
