@@ -7,8 +7,8 @@
 // Input: byte 0 the block size (0: unlimited), byte 1 the length of the selection, the
 // selection, two bytes (low, high) the length of the index, the index, then the lexicon.
 
-#include "ChunkedFolder.h"
 #include "DataFileError.h"
+#include "Folder.h"
 #include "LexiconLookup.h"
 #include "Reference.h"
 #include "Require.h"
@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string index = Take(at, end, indexSize);
     const std::string lexicon = Take(at, end, static_cast<std::size_t>(end - at));
 
-    auto folder = fuzzing::ChunkedFolder::FromByte(data[0]);
+    // The first byte: at most its low seven bits a read (0: no limit), its high bit to show the
+    // bytes not yet read in place.
+    MemoryFolder folder(data[0] & 0x7F, (data[0] & 0x80) != 0);
     folder.Put(LexiconLookup::IndexFile, index);
     folder.Put(LexiconLookup::LexiconFile, lexicon);
     Box box;

@@ -1,8 +1,8 @@
 // ReadPreface on any file content, read in chunks of any size: every line with CR LF, or a
 // DataFileError naming preface.doc when the file holds no line.
 
-#include "ChunkedFolder.h"
 #include "DataFileError.h"
+#include "Folder.h"
 #include "Preface.h"
 #include "Reference.h"
 #include "Require.h"
@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using fuzzing::Require;
     if (size == 0)
         return 0;
-    auto folder = fuzzing::ChunkedFolder::FromByte(data[0]);
+    // The first byte: at most its low seven bits a read (0: no limit), its high bit to show the
+    // bytes not yet read in place.
+    MemoryFolder folder(data[0] & 0x7F, (data[0] & 0x80) != 0);
     const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     folder.Put(PrefaceFile, content);
 

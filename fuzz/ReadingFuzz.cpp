@@ -9,8 +9,8 @@
 // Input: byte 0 the block size (0: unlimited), byte 1 the number of moves, then one byte per
 // move, then the content of quarvel.txt.
 
-#include "ChunkedFolder.h"
 #include "DataFileError.h"
+#include "Folder.h"
 #include "Reading.h"
 #include "Recorders.h"
 #include "Reference.h"
@@ -176,7 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* move = data + 2;
     const std::string content(reinterpret_cast<const char*>(move + moves), size - 2 - moves);
 
-    auto folder = fuzzing::ChunkedFolder::FromByte(data[0]);
+    // The first byte: at most its low seven bits a read (0: no limit), its high bit to show the
+    // bytes not yet read in place.
+    MemoryFolder folder(data[0] & 0x7F, (data[0] & 0x80) != 0);
     folder.Put(ParagraphReader::FileName, content);
     const auto lines = reference::Lines(content);
     Session session(folder, lines.size(), reference::Paragraphs(lines));

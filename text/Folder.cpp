@@ -110,22 +110,25 @@ private:
 
 class StringSource : public ByteSource {
 public:
-    explicit StringSource(const std::string& text) : text_(text) {}
+    StringSource(const std::string& text, std::size_t chunk, bool shown)
+        : text_(text), chunk_(chunk), shown_(shown) {}
     std::size_t Read(char* buf, std::size_t size) override {
-        if (pos_ >= text_.size())
-            return 0;
         std::size_t n = std::min(size, text_.size() - pos_);
+        if (chunk_ > 0)
+            n = std::min(n, chunk_);
         std::memcpy(buf, text_.data() + pos_, n);
         pos_ += n;
         return n;
     }
     std::string_view Unread() override {
-        return std::string_view(text_).substr(std::min(pos_, text_.size()));
+        return shown_ ? std::string_view(text_).substr(pos_) : std::string_view();
     }
-    void PassOver(std::size_t n) override { pos_ += n; }
+    void PassOver(std::size_t n) override { pos_ = std::min(pos_ + n, text_.size()); }
 
 private:
     const std::string& text_;
+    std::size_t chunk_;
+    bool shown_;
     std::size_t pos_ = 0;
 };
 
@@ -166,7 +169,7 @@ std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
     if (it == files_.end())
         throw DataFileError(name, "the file is missing from the folder the program was started in");
     ++opens_[name];
-    return std::make_unique<StringSource>(it->second);
+    return std::make_unique<StringSource>(it->second, chunk_, shown_);
 }
 
 int MemoryFolder::OpenCount(const std::string& name) const {

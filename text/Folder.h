@@ -48,6 +48,12 @@ private:
 // Files held in memory, for tests and benchmarks; a name never put is missing.
 class MemoryFolder : public Folder {
 public:
+    // Each read hands out at most chunk bytes (0: as many as are asked for), as a pipe or a slow
+    // disk may, so that line ends fall across a reader's blocks; the bytes not yet read are shown
+    // in place, as a mapped file's are, unless shown is false.
+    explicit MemoryFolder(std::size_t chunk = 0, bool shown = true)
+        : chunk_(chunk), shown_(shown) {}
+
     void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
     void Remove(const std::string& name) { files_.erase(name); }
     std::unique_ptr<ByteSource> Open(const std::string& name) override;
@@ -55,6 +61,8 @@ public:
     int OpenCount(const std::string& name) const;
 
 private:
+    std::size_t chunk_;
+    bool shown_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> opens_;
 };

@@ -12,42 +12,13 @@
 namespace quarvel {
 namespace {
 
-// Hands out one file's bytes at most `chunk` at a time, so that line ends fall across blocks;
-// when `shown`, it also shows the bytes not yet read in place, as a mapped file does.
-class ChunkedFolder : public Folder {
-public:
-    ChunkedFolder(std::string content, std::size_t chunk, bool shown = false)
-        : content_(std::move(content)), chunk_(chunk), shown_(shown) {}
-    std::unique_ptr<ByteSource> Open(const std::string&) override {
-        return std::make_unique<Source>(content_, chunk_, shown_);
-    }
-
-private:
-    struct Source : ByteSource {
-        Source(const std::string& c, std::size_t k, bool s) : content(c), chunk(k), shown(s) {}
-        std::size_t Read(char* buf, std::size_t size) override {
-            std::size_t n = std::min({size, chunk, content.size() - pos});
-            std::memcpy(buf, content.data() + pos, n);
-            pos += n;
-            return n;
-        }
-        std::string_view Unread() override {
-            return shown ? std::string_view(content).substr(pos) : std::string_view();
-        }
-        void PassOver(std::size_t n) override {
-            if (!shown)
-                return ByteSource::PassOver(n);
-            pos += n;
-        }
-        const std::string& content;
-        std::size_t chunk;
-        bool shown;
-        std::size_t pos = 0;
-    };
-    std::string content_;
-    std::size_t chunk_;
-    bool shown_;
-};
+// The one file "f" in memory, handed out at most chunk bytes a read, so that line ends fall
+// across blocks, and shown in place, as a mapped file is, or not.
+MemoryFolder OneFile(std::string content, std::size_t chunk, bool shown = false) {
+    MemoryFolder folder(chunk, shown);
+    folder.Put("f", std::move(content));
+    return folder;
+}
 
 std::vector<std::string> AllLines(Folder& folder) {
     LineReader reader(folder, "f");
@@ -85,7 +56,7 @@ TEST(LineReader, SplitsLinesByEveryRule) {
     };
     for (const Row& row : rows) {
         for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
-            ChunkedFolder folder(row.file, chunk);
+            MemoryFolder folder = OneFile(row.file, chunk);
             EXPECT_EQ(AllLines(folder), row.lines) << row.name << ", blocks of " << chunk;
         }
     }
@@ -115,7 +86,7 @@ TEST(LineReader, SkipsPastTheNextLineBeginningWithAMark) {
     for (const SkipRow& row : rows) {
         for (bool shown : {false, true}) {
             for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
-                ChunkedFolder folder(row.file, chunk, shown);
+                MemoryFolder folder = OneFile(row.file, chunk, shown);
                 LineReader reader(folder, "f");
                 const std::string how = std::string(row.name) + ", blocks of " +
                                         std::to_string(chunk) + (shown ? ", shown" : "");
@@ -135,7 +106,7 @@ TEST(LineReader, SkipsTwiceAndReadsOnWhereTheSecondMarkLineEnds) {
     const std::string file = "first\r\n" + filler + "\r\n#a\r\n" + filler + "\r\n*b\rc\r\nd\n";
     for (bool shown : {false, true}) {
         for (std::size_t chunk : {std::size_t{7}, std::size_t{1} << 20}) {
-            ChunkedFolder folder(file, chunk, shown);
+            MemoryFolder folder = OneFile(file, chunk, shown);
             LineReader reader(folder, "f");
             EXPECT_EQ(reader.NextLine(), "first");
             EXPECT_TRUE(reader.SkipPast('#'));
@@ -149,7 +120,7 @@ TEST(LineReader, SkipsTwiceAndReadsOnWhereTheSecondMarkLineEnds) {
 
 TEST(LineReader, SkipsAcrossBlocksOfItsOwn) {
     std::string filler(600 * 1024, 'x');
-    ChunkedFolder folder(filler + "\r\n" + filler + "*\r\n" + "#\r\n*\r\ntail", 1 << 20);
+    MemoryFolder folder = OneFile(filler + "\r\n" + filler + "*\r\n" + "#\r\n*\r\ntail", 1 << 20);
     LineReader reader(folder, "f");
     EXPECT_TRUE(reader.SkipPast('*'));
     EXPECT_EQ(reader.NextLine(), "tail");
@@ -201,7 +172,8 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
         std::ofstream("quarvel.txt", std::ios::binary) << file;
         // Mapped whatever is left, and mapped only when much is left, as the program does.
         WorkingFolder mapsAll(0), disk;
-        ChunkedFolder small(file, 1000);
+        MemoryFolder small(1000, false);
+        small.Put("quarvel.txt", file);
         const auto expected = SkipTwiceThenAllLines(small);
         EXPECT_EQ(SkipTwiceThenAllLines(mapsAll), expected) << row.name;
         EXPECT_EQ(SkipTwiceThenAllLines(disk), expected) << row.name;
@@ -212,19 +184,20 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
 
 TEST(LineReader, ReadsLinesLongerThanABlock) {
     std::string longLine(3'000'000, 'x');
-    ChunkedFolder folder(longLine + "\r" + "\n" + "y", 1 << 20);
+    MemoryFolder folder = OneFile(longLine + "\r" + "\n" + "y", 1 << 20);
     EXPECT_EQ(AllLines(folder), (std::vector<std::string>{longLine, "y"}));
 }
 
 TEST(LineReader, ACrLfSplitAcrossTheBlockEdgeIsOneLineEnd) {
     // The reader's own blocks are 256 KiB: put the CR as the last byte of the first one.
     std::string first(256 * 1024 - 1, 'a');
-    ChunkedFolder folder(first + "\r\nb", 1 << 20);
+    MemoryFolder folder = OneFile(first + "\r\nb", 1 << 20);
     EXPECT_EQ(AllLines(folder), (std::vector<std::string>{first, "b"}));
 }
 
 TEST(LineReader, AReadAtTheEndNamesTheFileAndTheLine) {
-    ChunkedFolder folder("a\r\nb\r\n", 4);
+    MemoryFolder folder(4);
+    folder.Put("quahdwds.dat", "a\r\nb\r\n");
     LineReader reader(folder, "quahdwds.dat");
     reader.NextLine();
     reader.NextLine();
