@@ -13,7 +13,6 @@ namespace {
 
 class Box : public DefinitionBox {
 public:
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
     std::string text;
 };

@@ -21,7 +21,6 @@ constexpr long LimitKb = 4 * 1024;
 
 class Box : public quarvel::DefinitionBox {
 public:
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
     std::string text;
 };

@@ -9,6 +9,7 @@
 
 #include "DataFileError.h"
 #include "Folder.h"
+#include "MemoryFolder.h"
 #include "LexiconLookup.h"
 #include "Reference.h"
 #include "Require.h"
@@ -24,7 +25,6 @@ using fuzzing::Require;
 
 class Box : public DefinitionBox {
 public:
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
     std::string text = "earlier entries\r\n";
 };
@@ -66,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string index = Take(at, end, indexSize);
     const std::string lexicon = Take(at, end, static_cast<std::size_t>(end - at));
 
-    // The first byte: at most its low seven bits a read (0: no limit), its high bit to show the
-    // bytes not yet read in place.
-    MemoryFolder folder(data[0] & 0x7F, (data[0] & 0x80) != 0);
+    // The first byte: at most its low seven bits a read (0: no limit).
+    MemoryFolder folder(data[0] & 0x7F);
     folder.Put(LexiconLookup::IndexFile, index);
     folder.Put(LexiconLookup::LexiconFile, lexicon);
     Box box;

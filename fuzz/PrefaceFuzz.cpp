@@ -3,6 +3,7 @@
 
 #include "DataFileError.h"
 #include "Folder.h"
+#include "MemoryFolder.h"
 #include "Preface.h"
 #include "Reference.h"
 #include "Require.h"
@@ -15,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using fuzzing::Require;
     if (size == 0)
         return 0;
-    // The first byte: at most its low seven bits a read (0: no limit), its high bit to show the
-    // bytes not yet read in place.
-    MemoryFolder folder(data[0] & 0x7F, (data[0] & 0x80) != 0);
+    // The first byte: at most its low seven bits a read (0: no limit).
+    MemoryFolder folder(data[0] & 0x7F);
     const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     folder.Put(PrefaceFile, content);
 

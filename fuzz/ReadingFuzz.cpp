@@ -11,6 +11,7 @@
 
 #include "DataFileError.h"
 #include "Folder.h"
+#include "MemoryFolder.h"
 #include "Reading.h"
 #include "Recorders.h"
 #include "Reference.h"
@@ -176,9 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* move = data + 2;
     const std::string content(reinterpret_cast<const char*>(move + moves), size - 2 - moves);
 
-    // The first byte: at most its low seven bits a read (0: no limit), its high bit to show the
-    // bytes not yet read in place.
-    MemoryFolder folder(data[0] & 0x7F, (data[0] & 0x80) != 0);
+    // The first byte: at most its low seven bits a read (0: no limit).
+    MemoryFolder folder(data[0] & 0x7F);
     folder.Put(ParagraphReader::FileName, content);
     const auto lines = reference::Lines(content);
     Session session(folder, lines.size(), reference::Paragraphs(lines));

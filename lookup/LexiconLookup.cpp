@@ -7,17 +7,14 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace quarvel {
 
 namespace {
 
 // Tells whether a form list holds the lookup word "/" + word + "/". The index is read in full on
-// every lookup, so this test is most of a lookup's time: it looks for the word's first and last
-// letters at their distance, sixteen places at a time, and compares in full only where both are.
+// every lookup, so this test is most of a lookup's time. It looks for the places where the word's
+// first and last letters stand at their distance, a group of places at a time in a loop of fixed
+// length that the compiler turns into vector steps, and compares in full only at those.
 class FormFinder {
 public:
     explicit FormFinder(std::string_view needle) : needle_(needle) {}
@@ -28,33 +25,34 @@ public:
             return false;
         if (n < 4)
             return forms.find(needle_) != std::string_view::npos;
-        const std::size_t last = forms.size() - n; // the last place the word can start
+        const char first = needle_[1];
+        const char last = needle_[n - 2];
+        const char* a = forms.data() + 1;
+        const char* b = forms.data() + n - 2;
+        const std::size_t places = forms.size() - n + 1;
         std::size_t i = 0;
-#if defined(__SSE2__)
-        // Place i is a candidate when forms[i + 1] is the first letter and forms[i + n - 2] the
-        // last; both loads stay inside forms.
-        const __m128i first = _mm_set1_epi8(needle_[1]);
-        const __m128i closing = _mm_set1_epi8(needle_[n - 2]);
-        for (; i + 16 <= last + 1; i += 16) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(forms.data() + i + 1));
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(forms.data() + i + n - 2));
-            auto hits = static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, closing))));
-            while (hits != 0) {
-                std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(hits));
-                if (std::memcmp(forms.data() + at, needle_.data(), n) == 0)
-                    return true;
-                hits &= hits - 1;
-            }
+        for (; i + Group <= places; i += Group) {
+            unsigned char any = 0;
+            for (std::size_t j = 0; j < Group; ++j)
+                any |= static_cast<unsigned char>((a[i + j] == first) & (b[i + j] == last));
+            if (any != 0 && Match(forms, i, i + Group))
+                return true;
         }
-#endif
-        for (; i <= last; ++i)
-            if (forms[i + 1] == needle_[1] && std::memcmp(forms.data() + i, needle_.data(), n) == 0)
+        return Match(forms, i, places);
+    }
+
+private:
+    static constexpr std::size_t Group = 32;
+
+    // Whether the word starts at one of the places [from, to) of forms.
+    bool Match(std::string_view forms, std::size_t from, std::size_t to) const {
+        for (std::size_t i = from; i < to; ++i)
+            if (forms[i + 1] == needle_[1] &&
+                std::memcmp(forms.data() + i, needle_.data(), needle_.size()) == 0)
                 return true;
         return false;
     }
 
-private:
     std::string_view needle_;
 };
 
@@ -62,29 +60,40 @@ private:
 
 void LexiconLookup::LookUpWord() {
     lexBox_.SetText("");
-    LineReader index(folder_, IndexFile);
-    Word = "/" + Word + "/";
-    const FormFinder finder(Word);
-    std::string key;
-    while (!index.AtEnd()) {
-        key.assign(index.NextLine());
-        if (index.AtEnd())
-            throw DataFileError(IndexFile, "the file ends after line " +
-                                               std::to_string(index.LinesRead()) +
-                                               ", a headword key without its list of forms");
-        if (finder.In(index.NextLine()))
-            ShowDefinition(key);
+    std::string text;
+    try {
+        LineReader index(folder_, IndexFile, IndexLine);
+        Word = "/" + Word + "/";
+        const FormFinder finder(Word);
+        std::string key;
+        while (!index.AtEnd()) {
+            key.assign(index.NextLine());
+            if (index.AtEnd())
+                throw DataFileError(IndexFile, "the file ends after line " +
+                                                   std::to_string(index.LineNumber()) +
+                                                   ", a headword key without its list of forms");
+            if (finder.In(index.NextLine()))
+                ShowDefinition(key, text);
+        }
+    } catch (...) {
+        // The entries found before the fault stay on show.
+        if (!text.empty())
+            lexBox_.SetText(text);
+        throw;
     }
+    if (!text.empty())
+        lexBox_.SetText(text);
 }
 
-void LexiconLookup::ShowDefinition(std::string_view key) {
-    LineReader lexicon(folder_, LexiconFile);
+void LexiconLookup::ShowDefinition(std::string_view key, std::string& text) {
+    LineReader lexicon(folder_, LexiconFile, ShownLine);
     while (!lexicon.AtEnd()) {
         std::string_view line = lexicon.NextLine();
         if (line.size() >= key.size() && line.compare(0, key.size(), key) == 0) {
             std::string entry(line);
             ExpandVowelMarks(entry);
-            lexBox_.SetText(lexBox_.Text() + entry + "\r\n");
+            text += entry;
+            text += "\r\n";
             return;
         }
     }

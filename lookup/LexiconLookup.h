@@ -11,7 +11,7 @@ namespace quarvel {
 class DefinitionBox {
 public:
     virtual ~DefinitionBox() = default;
-    virtual std::string Text() const = 0;
+    // Replaces the whole text of the box (code page 1252, lines ending in CR LF).
     virtual void SetText(const std::string& text) = 0;
 };
 
@@ -26,10 +26,12 @@ public:
     LexiconLookup(Folder& folder, DefinitionBox& lexBox) : folder_(folder), lexBox_(lexBox) {}
 
     // Empties the definition box, wraps Word in "/" and shows the entry of every index pair whose
-    // form list holds it, in index order.
+    // form list holds it, in index order. The entries are gathered here and the box is set once
+    // more at the end, or with those found so far when a file fails on the way.
     void LookUpWord();
-    // Appends the first lexicon line that begins with key, long-vowel marks expanded, with CR LF.
-    void ShowDefinition(std::string_view key);
+    // Appends to text the first lexicon line that begins with key, long-vowel marks expanded,
+    // with CR LF; nothing when no line begins with it.
+    void ShowDefinition(std::string_view key, std::string& text);
 
     // The lookup word: lower-case letters on entry, "/" + word + "/" after a lookup.
     std::string Word;

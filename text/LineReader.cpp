@@ -3,12 +3,7 @@
 #include "DataFileError.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__) || defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace quarvel {
 
@@ -16,209 +11,100 @@ namespace {
 
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
-// Bytes kept free behind the data in the buffer, so that the scans may read whole groups of
-// bytes past the last one.
-constexpr std::size_t Slack = 32;
-// Each block is read to a place in the buffer whose distance from a cache line's start is that of
-// its file offset: the kernel copies a block from the page cache several times slower when the
-// two are out of step.
-constexpr std::size_t LineSize = 64;
-
-// The first CR, LF or end-of-text byte in [from, to), or to. Reads up to Slack bytes past to.
-// The end-of-text byte is found here, when the lines reach it, rather than by a pass of its own
-// over every block read.
-const char* FindLineEnd(const char* from, const char* to) {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i eot = _mm_set1_epi8(EndOfText);
-    auto ends = [&](const char* at) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hit, _mm_cmpeq_epi8(v, eot))));
-    };
-    // Two groups at a time while both lie before to, then the last group alone.
-    for (; to - from > 16; from += 32) {
-        unsigned hits = ends(from) | ends(from + 16) << 16;
-        if (hits != 0) {
-            const char* at = from + __builtin_ctz(hits);
-            return at < to ? at : to;
-        }
-    }
-    if (from < to) {
-        if (unsigned hits = ends(from); hits != 0) {
-            const char* at = from + __builtin_ctz(hits);
-            return at < to ? at : to;
-        }
-    }
-    return to;
-#else
-    for (; from < to; ++from)
-        if (*from == '\r' || *from == '\n' || *from == EndOfText)
-            return from;
-    return to;
-#endif
-}
-
-// FindLineEnd for bytes shown in place: reads nothing past to.
-const char* FindLineEndWithin(const char* from, const char* to) {
-    if (to - from > static_cast<std::ptrdiff_t>(Slack)) {
-        const char* safe = to - Slack;
-        if (const char* at = FindLineEnd(from, safe); at != safe)
-            return at;
-        from = safe;
-    }
-    for (; from < to; ++from)
-        if (*from == '\r' || *from == '\n' || *from == EndOfText)
-            return from;
-    return to;
-}
-
-// The first mark or end-of-text byte in [from, to), or to. Reads nothing past to, so that it may
-// look through bytes shown in place.
-#if defined(__x86_64__)
-// The bytes of the 32 at `at` that are the mark or the end-of-text byte.
-__attribute__((target("avx2"))) inline __m256i MarksOrEnd(const char* at, __m256i marks,
-                                                          __m256i eot) {
-    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    return _mm256_or_si256(_mm256_cmpeq_epi8(v, marks), _mm256_cmpeq_epi8(v, eot));
-}
-
-__attribute__((target("avx2"))) const char* FindMarkOrEndWide(const char* from, const char* to,
-                                                              char mark) {
-    const __m256i marks = _mm256_set1_epi8(mark);
-    const __m256i eot = _mm256_set1_epi8(EndOfText);
-    // Sixty-four bytes a step while they lie before to, then thirty-two, then one at a time.
-    for (; to - from >= 64; from += 64) {
-        if (!_mm256_testz_si256(
-                _mm256_or_si256(MarksOrEnd(from, marks, eot), MarksOrEnd(from + 32, marks, eot)),
-                _mm256_set1_epi8(-1)))
-            break;
-    }
-    for (; to - from >= 32; from += 32) {
-        if (unsigned found =
-                static_cast<unsigned>(_mm256_movemask_epi8(MarksOrEnd(from, marks, eot))))
-            return from + __builtin_ctz(found);
-    }
-    for (; from < to; ++from)
-        if (*from == mark || *from == EndOfText)
-            return from;
-    return to;
-}
-#endif
-
-const char* FindMarkOrEnd(const char* from, const char* to, char mark) {
-#if defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
-        return FindMarkOrEndWide(from, to, mark);
-#endif
-    if (const void* hit = std::memchr(from, mark, static_cast<std::size_t>(to - from)))
-        to = static_cast<const char*>(hit);
-    if (const void* eot = std::memchr(from, EndOfText, static_cast<std::size_t>(to - from)))
-        to = static_cast<const char*>(eot);
-    return to;
-}
 
 } // namespace
 
-LineReader::LineReader(Folder& folder, std::string name)
-    : name_(std::move(name)), source_(folder.Open(name_)) {}
-
-void LineReader::MakeRoom(std::size_t room) {
-    // The bytes kept move to the front, so that they end where the next file offset belongs.
-    const std::size_t keep = end_ - pos_;
-    const std::size_t start = (offset_ - keep) % LineSize;
-    if (size_ >= start + keep + room + Slack) {
-        if (pos_ != start)
-            std::memmove(buf_ + start, buf_ + pos_, keep);
-    } else {
-        const std::size_t size = std::max(size_ * 2, start + keep + room + Slack);
-        auto storage = std::make_unique_for_overwrite<char[]>(size + LineSize);
-        char* buf =
-            storage.get() +
-            (LineSize - reinterpret_cast<std::uintptr_t>(storage.get()) % LineSize) % LineSize;
-        if (keep > 0)
-            std::memcpy(buf + start, buf_ + pos_, keep);
-        storage_ = std::move(storage);
-        buf_ = buf;
-        size_ = size;
-    }
-    pos_ = start;
-    end_ = start + keep;
-}
+LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
+    : folder_(folder), name_(std::move(name)), limit_(limit), source_(folder.Open(name_)) {}
 
 bool LineReader::Fill() {
     if (eof_)
         return false;
-    MakeRoom(BlockSize);
-    std::size_t n = source_->Read(buf_ + end_, size_ - end_ - Slack);
+    // The bytes not yet taken move to the front.
+    if (pos_ > 0) {
+        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        base_ += pos_;
+        cr_ = cr_ > pos_ ? cr_ - pos_ : 0;
+        lf_ = lf_ > pos_ ? lf_ - pos_ : 0;
+        pos_ = 0;
+    }
+    if (buf_.size() < end_ + BlockSize)
+        buf_.resize(end_ + BlockSize);
+    std::size_t n = source_->Read(buf_.data() + end_, BlockSize);
     if (n == 0) {
         eof_ = true;
         return false;
     }
+    // The text ends at a byte 26: nothing behind it is read.
+    if (const void* eot = std::memchr(buf_.data() + end_, EndOfText, n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(eot) - (buf_.data() + end_));
+        eof_ = true;
+    }
     end_ += n;
-    offset_ += n;
-    return true;
+    return n > 0;
+}
+
+std::size_t LineReader::Find(char c, std::size_t from, std::size_t& at) {
+    if (at >= from && at < end_ && buf_[at] == c)
+        return at;
+    // Below a mark of none found that lies ahead, nothing is left to look through.
+    const std::size_t start = std::max(at, from);
+    const void* hit = std::memchr(buf_.data() + start, c, end_ - start);
+    at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - buf_.data()) : end_;
+    return at;
 }
 
 bool LineReader::AtEnd() {
-    for (;;) {
-        if (pos_ < end_) {
-            if (buf_[pos_] != EndOfText)
-                return false;
-            // The text ends here: nothing behind this byte is read.
-            end_ = pos_;
-            eof_ = true;
-            return true;
-        }
-        if (!Fill())
-            return true;
-    }
+    return pos_ == end_ && !Fill();
+}
+
+std::size_t LineReader::LineNumber() {
+    return skipped_ ? CountLines(folder_, name_, lineStart_) + 1 : lines_;
+}
+
+void LineReader::TooLong() {
+    const std::size_t line = skipped_ ? CountLines(folder_, name_, base_ + pos_) + 1 : lines_ + 1;
+    throw DataFileError(name_, "line " + std::to_string(line) + " is longer than the reader " +
+                                   limit_.use + " (at most " + std::to_string(limit_.bytes) +
+                                   " bytes)");
 }
 
 std::string_view LineReader::NextLine() {
-    if (AtEnd())
+    if (AtEnd()) {
+        const std::size_t lines = skipped_ ? CountLines(folder_, name_, base_ + end_) : lines_;
         throw DataFileError(name_, "the file ends too early: it has only " +
-                                       std::to_string(lines_) + " lines, and line " +
-                                       std::to_string(lines_ + 1) + " was needed");
+                                       std::to_string(lines) + " lines, and line " +
+                                       std::to_string(lines + 1) + " was needed");
+    }
     std::size_t scanned = pos_;
     for (;;) {
-        const char* found = FindLineEnd(buf_ + scanned, buf_ + end_);
-        if (found != buf_ + end_) {
-            std::size_t at = static_cast<std::size_t>(found - buf_);
-            if (*found == EndOfText) {
-                // The text ends inside this line, which counts without a line end.
-                end_ = at;
-                eof_ = true;
-                std::string_view line(buf_ + pos_, at - pos_);
-                pos_ = at;
-                ++lines_;
-                return line;
-            }
-            if (*found == '\n') {
-                std::string_view line(buf_ + pos_, at - pos_);
-                pos_ = at + 1;
-                ++lines_;
-                return line;
-            }
-            if (at + 1 == end_ && !eof_) {
+        std::size_t at = std::min(Find('\n', scanned, lf_), Find('\r', scanned, cr_));
+        if (at < end_) {
+            if (at - pos_ > limit_.bytes)
+                TooLong();
+            if (buf_[at] == '\r' && at + 1 == end_ && !eof_) {
                 // The LF of a CR LF may be in the next block.
-                std::size_t before = pos_;
+                const std::size_t shift = pos_;
                 Fill();
-                at = at - before + pos_;
+                at -= shift;
             }
-            std::string_view line(buf_ + pos_, at - pos_);
-            pos_ = at + 1;
-            if (pos_ < end_ && buf_[pos_] == '\n')
-                ++pos_;
+            std::size_t next = at + 1;
+            if (buf_[at] == '\r' && next < end_ && buf_[next] == '\n')
+                ++next;
+            std::string_view line(buf_.data() + pos_, at - pos_);
+            lineStart_ = base_ + pos_;
+            pos_ = next;
             ++lines_;
             return line;
         }
-        // No line end in what is buffered: read on, or the file's last line ends here.
-        std::size_t have = end_ - pos_;
+        if (end_ - pos_ > limit_.bytes)
+            TooLong();
+        const std::size_t have = end_ - pos_;
         if (!Fill()) {
-            std::string_view line(buf_ + pos_, end_ - pos_);
+            // The file's last line, without a line end.
+            std::string_view line(buf_.data() + pos_, end_ - pos_);
+            lineStart_ = base_ + pos_;
             pos_ = end_;
             ++lines_;
             return line;
@@ -228,90 +114,60 @@ std::string_view LineReader::NextLine() {
 }
 
 bool LineReader::SkipPast(char mark) {
-    // With nothing buffered, the current line begins the bytes the source may show.
-    if (pos_ == end_ && !eof_) {
-        if (std::string_view rest = source_->Unread(); !rest.empty())
-            return SkipUnread(rest, '\n', mark);
-    }
     if (AtEnd())
         return false;
-    if (buf_[pos_] == mark) {
-        NextLine();
-        return true;
-    }
-    // A line that begins with mark is a mark right after a CR or LF; the bytes between are passed
-    // over as they stand, without splitting them into lines.
-    std::size_t from = pos_ + 1;
+    skipped_ = true;
+    // A line that begins with mark is a mark right after a CR or LF, or the current line's first
+    // byte; the bytes between are looked through where they lie.
+    std::size_t from = pos_;
+    char before = '\n';
     for (;;) {
-        const char* base = buf_;
         while (from < end_) {
-            std::size_t at =
-                static_cast<std::size_t>(FindMarkOrEnd(base + from, base + end_, mark) - base);
-            if (at == end_)
+            const void* hit = std::memchr(buf_.data() + from, mark, end_ - from);
+            if (hit == nullptr)
                 break;
-            if (base[at] == EndOfText) {
-                // The text ends before any such line.
-                end_ = at;
-                pos_ = at;
-                eof_ = true;
-                return false;
-            }
-            if (base[at - 1] == '\n' || base[at - 1] == '\r') {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - buf_.data());
+            const char previous = at == from ? before : buf_[at - 1];
+            if (previous == '\n' || previous == '\r') {
                 pos_ = at;
                 NextLine();
                 return true;
             }
+            before = mark;
             from = at + 1;
         }
-        if (eof_) {
-            pos_ = end_;
+        before = buf_[end_ - 1];
+        pos_ = end_;
+        if (!Fill())
             return false;
-        }
-        // What follows is looked through where it lies when the source can show it.
-        if (std::string_view rest = source_->Unread(); !rest.empty())
-            return SkipUnread(rest, buf_[end_ - 1], mark);
-        // Keep the last byte: a mark at the start of the next block must see what precedes it.
-        pos_ = end_ - 1;
-        if (!Fill()) {
-            pos_ = end_;
-            return false;
-        }
-        from = pos_ + 1;
+        from = pos_;
     }
 }
 
-bool LineReader::SkipUnread(std::string_view rest, char before, char mark) {
-    // Everything buffered has been passed over.
-    pos_ = end_;
-    const char* base = rest.data();
-    const char* end = base + rest.size();
-    for (const char* at = base; (at = FindMarkOrEnd(at, end, mark)) != end; ++at) {
-        if (*at == EndOfText)
-            break;
-        const char previous = at == base ? before : at[-1];
-        if (previous == '\n' || previous == '\r') {
-            // Only the line that begins here is taken into the buffer, with its line end and,
-            // after a CR, the byte that shows whether an LF belongs to it; reading goes on behind.
-            const char* line = FindLineEndWithin(at, end);
-            if (line != end)
-                line += 1 + (*line == '\r' && line + 1 != end);
-            const std::size_t passed = static_cast<std::size_t>(at - base);
-            const std::size_t taken = static_cast<std::size_t>(line - at);
-            offset_ += passed;
-            MakeRoom(taken);
-            std::memcpy(buf_ + end_, at, taken);
-            end_ += taken;
-            offset_ += taken;
-            source_->PassOver(passed + taken);
-            NextLine();
-            return true;
+std::size_t CountLines(Folder& folder, const std::string& name, std::size_t upTo) {
+    auto source = folder.Open(name);
+    std::vector<char> buf(BlockSize);
+    std::size_t lines = 0;
+    std::size_t seen = 0;
+    char last = '\n';
+    bool ended = false;
+    while (!ended && seen < upTo) {
+        std::size_t n = source->Read(buf.data(), std::min(BlockSize, upTo - seen));
+        ended = n == 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = buf[i];
+            if (c == EndOfText) {
+                ended = true;
+                break;
+            }
+            lines += c == '\r' || (c == '\n' && last != '\r');
+            last = c;
         }
+        seen += n;
     }
-    // No such line before the text ends; nothing behind what was shown is read.
-    source_->PassOver(rest.size());
-    offset_ += rest.size();
-    eof_ = true;
-    return false;
+    if (ended && last != '\n' && last != '\r')
+        ++lines;
+    return lines;
 }
 
 } // namespace quarvel

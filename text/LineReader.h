@@ -1,56 +1,66 @@
 #pragma once
 
 #include "Folder.h"
+#include "Limits.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
 // Reads a data file one line at a time, in large blocks. A line ends at CR LF, at a bare LF or at
 // a bare CR, and the terminator is not part of it; the last line counts without a terminator; a
-// byte 26 ends the text of the file.
+// byte 26 ends the text of the file. A line longer than the limit is refused.
 class LineReader {
 public:
     // Opens the named file of the folder; throws DataFileError when it cannot.
-    LineReader(Folder& folder, std::string name);
+    LineReader(Folder& folder, std::string name, LineLimit limit);
 
     // True when nothing is left to read.
     bool AtEnd();
-    // The next line, valid until the next call; throws DataFileError when the file is at its end.
+    // The next line, valid until the next call; throws DataFileError when the file is at its end
+    // or the line is longer than the limit.
     std::string_view NextLine();
     // Passes over lines up to and including the next one whose first byte is mark, the current
-    // line included; false when the text ends first. Lines passed over are not counted. When the
-    // source can show the bytes ahead in place, they are looked through there and not copied.
+    // line included; false when the text ends first. Lines passed over are neither split nor held,
+    // only looked through for the mark.
     bool SkipPast(char mark);
-    // How many lines have been read by NextLine.
-    std::size_t LinesRead() const { return lines_; }
-    const std::string& Name() const { return name_; }
+    // The number in the file of the line that NextLine returned last.
+    std::size_t LineNumber();
 
 private:
-    // SkipPast through the bytes rest that the source shows in place, all that is buffered having
-    // been passed over; before is the byte that precedes them ('\n' when a line begins there).
-    bool SkipUnread(std::string_view rest, char before, char mark);
-    // Reads more bytes behind those not yet taken; false when the file has no more.
+    // Reads more bytes behind those not yet taken; false when the text has no more.
     bool Fill();
+    // The first byte c at or after from among the bytes buffered, or end_; at stores what is
+    // known, so that no byte is looked at twice for the same c.
+    std::size_t Find(char c, std::size_t from, std::size_t& at);
+    [[noreturn]] void TooLong();
 
-    // Makes room for at least room more bytes behind end_, keeping [pos_, end_).
-    void MakeRoom(std::size_t room);
-
+    Folder& folder_;
     std::string name_;
+    LineLimit limit_;
     std::unique_ptr<ByteSource> source_;
-    // The buffer: storage_ holds it, buf_ is its first byte, aligned to a cache line.
-    std::unique_ptr<char[]> storage_;
-    char* buf_ = nullptr;
-    std::size_t size_ = 0;
+    std::vector<char> buf_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
+    // Where the next CR and LF are: either one that is buffered, or end_ when none was buffered.
+    std::size_t cr_ = 0;
+    std::size_t lf_ = 0;
+    // The file offset of the buffer's first byte, and of the line NextLine returned last.
+    std::size_t base_ = 0;
+    std::size_t lineStart_ = 0;
+    // Lines read by NextLine, and whether SkipPast has passed over lines uncounted.
     std::size_t lines_ = 0;
-    // How many bytes the source has handed out or passed over.
-    std::size_t offset_ = 0;
+    bool skipped_ = false;
 };
+
+// The number of lines in the first upTo bytes of the named file, by the rules of LineReader: every
+// line end counts, and bytes after the last one count as a line when the file's text ends there.
+// No line is held, whatever its length.
+std::size_t CountLines(Folder& folder, const std::string& name, std::size_t upTo);
 
 } // namespace quarvel

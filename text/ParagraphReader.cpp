@@ -29,7 +29,7 @@ std::string ParagraphTitle(std::int16_t para) {
 }
 
 void ParagraphReader::OpenText() {
-    file_.emplace(folder_, FileName);
+    file_.emplace(folder_, FileName, ShownLine);
 }
 
 void ParagraphReader::CloseText() {
@@ -47,11 +47,7 @@ std::string_view ParagraphReader::ReadLine(const char* where) {
 
 std::size_t ParagraphReader::LinesInFile() {
     // Only asked when the file has been read to its end, which a skip reaches without counting.
-    LineReader file(folder_, FileName);
-    std::size_t lines = 0;
-    for (; !file.AtEnd(); ++lines)
-        file.NextLine();
-    return lines;
+    return CountLines(folder_, FileName, static_cast<std::size_t>(-1));
 }
 
 void ParagraphReader::SeekParagraph(std::int16_t para) {
@@ -65,7 +61,7 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
     }
 }
 
-bool ParagraphReader::GatherSection(char endMark, const char* where) {
+bool ParagraphReader::GatherSection(char endMark, const char* where, const char* section) {
     std::size_t last = 0;
     // Each line after the first is read only while the file goes on.
     for (bool first = true; first || !file_->AtEnd(); first = false) {
@@ -77,6 +73,12 @@ bool ParagraphReader::GatherSection(char endMark, const char* where) {
         last = section_.size();
         section_ += line;
         section_ += "\r\n";
+        if (section_.size() > LargestSection)
+            throw DataFileError(FileName, "line " + std::to_string(file_->LineNumber()) +
+                                              " makes the " + section +
+                                              " of its paragraph longer than the reader shows "
+                                              "(at most " +
+                                              std::to_string(LargestSection) + " bytes)");
     }
     // The file ended with a line of the section, which is the line last read.
     LineBuf.assign(section_, last, section_.size() - last - 2);
@@ -84,14 +86,12 @@ bool ParagraphReader::GatherSection(char endMark, const char* where) {
 }
 
 void ParagraphReader::ReadNotes(std::int16_t viewMode) {
-    // The section is gathered in a buffer that lives as long as the reader, so that a long
-    // paragraph does not grow a new string from nothing on every read. Its lines are taken as
-    // they stand and their long-vowel marks expanded all at once.
+    // The lines are taken as they stand and their long-vowel marks expanded all at once.
     section_.clear();
     display_.SetBoxText(Box::Notes, section_);
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
-    notesEnded_ = GatherSection(NotesEndMark, BeforeParagraph);
+    notesEnded_ = GatherSection(NotesEndMark, BeforeParagraph, "notes");
     if (!notesEnded_)
         ExpandVowelMarks(LineBuf);
     ExpandVowelMarksInLines(section_);
@@ -105,7 +105,7 @@ void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
     display_.SetBoxText(Box::Latin, section_);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
-    GatherSection(ParaEndMark, notesEnded_ ? AfterNotes : InsideNotes);
+    GatherSection(ParaEndMark, notesEnded_ ? AfterNotes : InsideNotes, "Latin text");
     display_.SetBoxText(Box::Latin, section_);
     if (viewMode == 1)
         display_.ShowBox(Box::Latin);

@@ -45,15 +45,17 @@ private:
     std::string_view ReadLine(const char* where);
     // Appends lines to section_, each with CR LF, up to the line that begins with endMark, which
     // is not appended; true when that line was read, false when the file ended first. LineBuf
-    // holds the last line read. The first line must be there, or the message names where.
-    bool GatherSection(char endMark, const char* where);
+    // holds the last line read. The first line must be there, or the message names where; a
+    // section larger than the reader shows is refused, the message naming it as section.
+    bool GatherSection(char endMark, const char* where, const char* section);
     // The number of lines in the whole file, for a message.
     std::size_t LinesInFile();
 
     Folder& folder_;
     ReadingDisplay& display_;
     std::optional<LineReader> file_;
-    // Where a section's lines are gathered before they go to their box.
+    // Where a section's lines are gathered before they go to their box; it lives as long as the
+    // reader, so that a long paragraph does not grow a new string on every read.
     std::string section_;
     // Whether the last notes read ended with their end line, rather than with the file.
     bool notesEnded_ = false;

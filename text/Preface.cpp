@@ -6,13 +6,18 @@
 namespace quarvel {
 
 std::string ReadPreface(Folder& folder) {
-    LineReader file(folder, PrefaceFile);
+    LineReader file(folder, PrefaceFile, ShownLine);
     if (file.AtEnd())
         throw DataFileError(PrefaceFile, "the file is empty; it should hold the preface text");
     std::string text;
     while (!file.AtEnd()) {
         text += file.NextLine();
         text += "\r\n";
+        if (text.size() > LargestSection)
+            throw DataFileError(PrefaceFile, "line " + std::to_string(file.LineNumber()) +
+                                                 " makes the preface longer than the reader "
+                                                 "shows (at most " +
+                                                 std::to_string(LargestSection) + " bytes)");
     }
     return text;
 }

@@ -36,10 +36,6 @@ void MainCaptions::SetCaption(Caption which, const std::string& text) {
         item->setText(FromCore(text));
 }
 
-std::string LexBoxText::Text() const {
-    return ToCore(window_.lexBox()->toPlainText());
-}
-
 void LexBoxText::SetText(const std::string& text) {
     window_.lexBox()->setPlainText(FromCore(text));
 }

@@ -41,7 +41,6 @@ private:
 class LexBoxText final : public DefinitionBox {
 public:
     explicit LexBoxText(Quarvel& window) : window_(window) {}
-    std::string Text() const override;
     void SetText(const std::string& text) override;
 
 private:

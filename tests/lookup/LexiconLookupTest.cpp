@@ -1,4 +1,5 @@
 #include "LexiconLookup.h"
+#include "MemoryFolder.h"
 #include "DataFileError.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@ namespace {
 
 class FakeLexBox : public DefinitionBox {
 public:
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override {
         text = t;
         ++writes;

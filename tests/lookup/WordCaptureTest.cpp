@@ -1,4 +1,5 @@
 #include "WordCapture.h"
+#include "MemoryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ struct FakeClipboard : Clipboard {
 };
 
 struct FakeLexBox : DefinitionBox {
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
     std::string text = " ";
 };

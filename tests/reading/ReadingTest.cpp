@@ -1,4 +1,5 @@
 #include "Reading.h"
+#include "MemoryFolder.h"
 #include "Recorders.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "Script.h"
 
 #include "Folder.h"
+#include "MemoryFolder.h"
 
 #include <gtest/gtest.h>
 

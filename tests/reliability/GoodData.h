@@ -4,6 +4,7 @@
 // the bad-file tables spoils one file of it.
 
 #include "Folder.h"
+#include "MemoryFolder.h"
 #include "Recorders.h"
 
 #include <string>

@@ -1,11 +1,15 @@
-// A single line of 50 MB in each data file, and line ends that fall on the reader's block
-// boundary: read whole, never cut, on disk as in memory.
+// Lines and sections up to the reader's limits are read whole, and one byte more is refused with a
+// message naming the file, the line and the limit: a line of 50 MB in each data file, a file of NUL
+// bytes, sections of many short lines, and line ends that fall on the reader's block boundary; on
+// disk as in memory.
 
 #include "GoodData.h"
 #include "Script.h"
 #include "TempFolder.h"
 
 #include "Folder.h"
+#include "Limits.h"
+#include "MemoryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,30 +55,85 @@ struct Row {
     std::string error;
 };
 
+// Lines of 998 bytes with CR LF, n bytes in all, the last line cut to fit.
 std::string Pad(std::size_t n) {
-    return std::string(n, 'p');
+    std::string s;
+    while (s.size() + 1000 <= n)
+        s += std::string(998, 'p') + "\r\n";
+    return s + std::string(n - s.size(), 'p');
 }
+
+// Short lines of 18 letters with CR LF, more of them than a section may hold.
+std::string ShortLines() {
+    std::string s;
+    while (s.size() <= LargestSection + 40)
+        s += "nota brevis nimis\r\n";
+    return s;
+}
+// The line whose CR LF takes a section of ShortLines() past the limit, counted from first.
+std::string PastTheLimit(std::size_t first) {
+    return "line " + std::to_string(first + LargestSection / 19) + " makes the ";
+}
+
+std::string Letters(std::size_t n) {
+    return LongLine().substr(0, n);
+}
+
+const std::string Shows20000 = "line 3 is longer than the reader shows (at most 20000 bytes)";
 
 const Row Rows[] = {
     {"ParagraphFileOfOneLongLine", "quarvel.txt", [] { return LongLine(); }, "start",
      [] { return std::string(); },
-     "quarvel.txt: the file ends after line 1, inside the notes of a paragraph. The notes must be "
-     "followed by a line that begins with \"#\" and then the Latin text."},
-    {"LongLatinLine", "quarvel.txt",
+     "quarvel.txt: line 1 is longer than the reader shows (at most 20000 bytes)"},
+    {"LatinLineAtTheLimit", "quarvel.txt",
+     [] { return Replace(GoodParagraphs(), "textus 1\r", Letters(20000) + "\r"); }, "start",
+     [] { return "1 | note 1\r\n | " + Letters(20000) + "\r\n"; }, ""},
+    {"LatinLineOverTheLimit", "quarvel.txt",
+     [] { return Replace(GoodParagraphs(), "textus 1\r", Letters(20001) + "\r"); }, "start",
+     [] { return std::string(); }, "quarvel.txt: " + Shows20000},
+    {"LatinLineOfFiftyMegabytes", "quarvel.txt",
      [] { return Replace(GoodParagraphs(), "textus 1\r", LongLine() + "\r"); }, "start",
-     [] { return "1 | note 1\r\n | " + LongLine() + "\r\n"; }, ""},
-    {"LongNotesLineWithMarks", "quarvel.txt",
-     [] { return Replace(GoodParagraphs(), "note 2\r", LongLine() + "~a\r"); }, "start next",
-     [] { return "2 | " + LongLine() + "\xE2\r\n | textus 2\r\n"; }, ""},
+     [] { return std::string(); }, "quarvel.txt: " + Shows20000},
+    {"NotesLineAtTheLimitWithMarks", "quarvel.txt",
+     [] { return Replace(GoodParagraphs(), "note 2\r", Letters(19998) + "~a\r"); }, "start next",
+     [] { return "2 | " + Letters(19998) + "\xE2\r\n | textus 2\r\n"; }, ""},
     {"LongLatinLinePassedOverByJumps", "quarvel.txt",
-     [] { return Replace(GoodParagraphs(), "textus 1\r", LongLine() + "\r"); },
-     "start jump:3 back jump:2", [] { return Shows(2); }, ""},
+     [] { return Replace(GoodParagraphs(), "textus 2\r", LongLine() + "\r"); },
+     "start jump:3 jump:4 back", [] { return Shows(3); }, ""},
+    {"LongLatinLineReachedByAStepBack", "quarvel.txt",
+     [] { return Replace(GoodParagraphs(), "textus 2\r", LongLine() + "\r"); },
+     "start jump:3 back", [] { return Shows(3); },
+     "quarvel.txt: line 7 is longer than the reader shows (at most 20000 bytes)"},
+    {"NotesOfShortLinesWithoutMarkers", "quarvel.txt", [] { return ShortLines(); }, "start",
+     [] { return std::string(); },
+     "quarvel.txt: " + PastTheLimit(1) +
+         "notes of its paragraph longer than the reader shows (at most 1048576 bytes)"},
+    {"LatinTextOfShortLines", "quarvel.txt",
+     [] { return Replace(GoodParagraphs(), "textus 1\r\n", ShortLines()); }, "start",
+     [] { return std::string(); },
+     "quarvel.txt: " + PastTheLimit(3) +
+         "Latin text of its paragraph longer than the reader shows (at most 1048576 bytes)"},
+    {"FormListAtItsLimit", "quahdwds.dat",
+     [] { return "amor\r\n/amor/" + Letters((1 << 20) - 7) + "/\r\n"; }, "lookup:amor",
+     [] { return GoodEntry; }, ""},
     {"LongFormList", "quahdwds.dat", [] { return "amor\r\n/" + LongLine() + "/amor/\r\n"; },
-     "lookup:amor", [] { return GoodEntry; }, ""},
+     "lookup:amor", [] { return std::string(); },
+     "quahdwds.dat: line 2 is longer than the reader reads (at most 1048576 bytes)"},
+    {"IndexOfNulBytes", "quahdwds.dat", [] { return std::string(3 << 20, '\0'); }, "lookup:amor",
+     [] { return std::string(); },
+     "quahdwds.dat: line 1 is longer than the reader reads (at most 1048576 bytes)"},
+    {"LexiconLineAtTheLimit", "qualex.txt", [] { return "amor " + Letters(19995); },
+     "lookup:amor", [] { return "amor " + Letters(19995) + "\r\n"; }, ""},
     {"LongLexiconLine", "qualex.txt", [] { return "amor " + LongLine(); }, "lookup:amor",
-     [] { return "amor " + LongLine() + "\r\n"; }, ""},
+     [] { return std::string(); },
+     "qualex.txt: line 1 is longer than the reader shows (at most 20000 bytes)"},
     {"LongPrefaceLine", "preface.doc", [] { return LongLine() + "\n"; }, "preface",
-     [] { return LongLine() + "\r\n"; }, ""},
+     [] { return std::string(); },
+     "preface.doc: line 1 is longer than the reader shows (at most 20000 bytes)"},
+    {"PrefaceOfShortLines", "preface.doc", [] { return ShortLines(); }, "preface",
+     [] { return std::string(); },
+     "preface.doc: " + PastTheLimit(1) +
+         "preface longer than the reader shows (at most 1048576 bytes)"},
     {"CrLfAcrossTheBlockBoundary", "preface.doc", [] { return Pad(Block - 1) + "\r\nq\r\n"; },
      "preface", [] { return Pad(Block - 1) + "\r\nq\r\n"; }, ""},
     {"CrAloneAtTheBlockBoundary", "preface.doc", [] { return Pad(Block - 1) + "\rq\r"; }, "preface",
@@ -91,14 +150,14 @@ void Check(Folder& folder, const Row& row) {
 
 class LongLines : public ::testing::TestWithParam<Row> {};
 
-TEST_P(LongLines, AreReadWholeFromMemory) {
+TEST_P(LongLines, AreReadWholeOrRefusedFromMemory) {
     const Row& row = GetParam();
     MemoryFolder folder = GoodFolder();
     folder.Put(row.file, row.content());
     Check(folder, row);
 }
 
-TEST_P(LongLines, AreReadWholeFromDisk) {
+TEST_P(LongLines, AreReadWholeOrRefusedFromDisk) {
     const Row& row = GetParam();
     TempFolder dir;
     TempFolder::Write("quarvel.txt", GoodParagraphs());
@@ -118,7 +177,7 @@ TEST(BlockBoundary, AJumpFindsTheEndOfParagraphWhereverTheBlockEnds) {
     const std::string rest = GoodParagraphs().substr(Paragraphs(1).size());
     for (std::size_t mark = Block - 40; mark <= Block + 40; ++mark) {
         for (const std::string end : {"\r\n", "\n", "\r"}) {
-            const std::string latin(mark - head.size() - end.size(), 'l');
+            const std::string latin = WithLineEnds(Pad(mark - head.size() - end.size()), end);
             MemoryFolder folder;
             folder.Put("quarvel.txt", head + latin + end + "*" + end + rest);
             const Outcome outcome = RunScript(folder, "start jump:2 back jump:3");

@@ -4,6 +4,7 @@
 #include "Script.h"
 
 #include "Folder.h"
+#include "MemoryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -18,11 +18,8 @@ namespace {
 
 class LexBox : public DefinitionBox {
 public:
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
+    void SetText(const std::string& text) override { this->text = text; }
+    std::string text;
 };
 
 class Selection : public TextSelection {
@@ -77,7 +74,7 @@ private:
     std::string Lookup(const std::string& selected) {
         selection_.text = selected;
         capture_.Capture();
-        return lexBox_.Text();
+        return lexBox_.text;
     }
 
     Folder& folder_;

@@ -1,10 +1,17 @@
 #include "Folder.h"
 #include "DataFileError.h"
+#include "MemoryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace quarvel {
 namespace {
@@ -69,65 +76,51 @@ TEST_F(WorkingFolderTest, AFolderInPlaceOfTheFileIsNamed) {
                                            dir_.string() + ")");
 }
 
-// Reads a few bytes, looks at the rest in place, passes over part of it and reads on: what is
-// read after the pass must be the bytes right behind it.
-void CheckShowsTheRestInPlace(Folder& folder, const std::string& name, const std::string& all) {
-    for (std::size_t first : {std::size_t{0}, std::size_t{5}, std::size_t{4095}, std::size_t{4097},
-                              all.size() - 3, all.size()}) {
-        auto source = folder.Open(name);
-        std::string head(first, '\0');
-        std::size_t got = 0;
-        while (got < first) {
-            std::size_t n = source->Read(head.data() + got, first - got);
-            ASSERT_GT(n, 0u);
-            got += n;
+// What stands in a data file's place and is not a regular file, links followed: refused before it
+// is opened, so that nothing waits for a writer or reads without end.
+TEST_F(WorkingFolderTest, AnythingButARegularFileIsRefusedBeforeItIsOpened) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Row rows[] = {
+        {"a pipe with no writer", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a link to a pipe",
+         [](const std::string& f) {
+             ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+             fs::create_symlink("pipe", f);
+         }},
+        {"a link to an endless device", [](const std::string& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a link to a device", [](const std::string& f) { fs::create_symlink("/dev/null", f); }},
+        {"a socket",
+         [](const std::string& f) {
+             int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(s, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", f.c_str());
+             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(s);
+         }},
+    };
+    for (const Row& row : rows) {
+        for (const char* name : {"quarvel.txt", "quahdwds.dat", "qualex.txt", "preface.doc"}) {
+            fs::remove_all(name);
+            fs::remove_all("pipe");
+            row.make(name);
+            EXPECT_EQ(MessageOf(name), std::string(name) +
+                                           ": this is not a regular file, in the folder the "
+                                           "program was started in (" +
+                                           dir_.string() + ")")
+                << row.name;
         }
-        std::string_view rest = source->Unread();
-        EXPECT_EQ(rest, std::string_view(all).substr(first)) << "after " << first;
-        const std::size_t pass = std::min<std::size_t>(rest.size(), 7000);
-        source->PassOver(pass);
-        EXPECT_EQ(source->Unread(), std::string_view(all).substr(first + pass))
-            << "after " << first;
-        char next[2];
-        std::size_t n = source->Read(next, 2);
-        EXPECT_EQ(std::string(next, n), all.substr(first + pass, 2)) << "after " << first;
     }
 }
 
-std::string PagesOfText() {
-    std::string all;
-    for (int i = 0; all.size() < 3 * 4096 + 100; ++i)
-        all += std::to_string(i) + (i % 7 ? " " : "\r\n");
-    return all;
-}
-
-TEST_F(WorkingFolderTest, ShowsTheRestOfAFileInPlaceFromAnyOffset) {
-    const std::string all = PagesOfText();
-    std::ofstream("quarvel.txt", std::ios::binary) << all;
-    WorkingFolder mapsAll(0);
-    CheckShowsTheRestInPlace(mapsAll, "quarvel.txt", all);
-}
-
-TEST_F(WorkingFolderTest, ShowsOnlyALongRestInPlace) {
-    std::ofstream("empty.txt", std::ios::binary) << "";
-    EXPECT_TRUE(WorkingFolder(0).Open("empty.txt")->Unread().empty());
-
-    const std::string all(WorkingFolder::MapAtLeast + 10, 'x');
-    std::ofstream("quarvel.txt", std::ios::binary) << all;
-    auto source = folder_.Open("quarvel.txt");
-    EXPECT_EQ(source->Unread().size(), all.size());
-    char head[11];
-    EXPECT_EQ(source->Read(head, sizeof head), sizeof head);
-    // Less than the least that is mapped is left: it is read, not shown.
-    EXPECT_TRUE(source->Unread().empty());
-    EXPECT_EQ(source->Read(head, 1), 1u);
-}
-
-TEST(MemoryFolder, ShowsTheRestInPlaceFromAnyOffset) {
-    MemoryFolder folder;
-    const std::string all = PagesOfText();
-    folder.Put("quarvel.txt", all);
-    CheckShowsTheRestInPlace(folder, "quarvel.txt", all);
+TEST_F(WorkingFolderTest, ALinkToARegularFileIsRead) {
+    std::ofstream("elsewhere", std::ios::binary) << "text\r\n";
+    fs::create_symlink("elsewhere", "qualex.txt");
+    EXPECT_EQ(ReadAll("qualex.txt"), "text\r\n");
 }
 
 TEST(MemoryFolder, CountsOpensAndMissesNames) {

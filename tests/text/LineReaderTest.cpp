@@ -1,4 +1,5 @@
 #include "LineReader.h"
+#include "MemoryFolder.h"
 #include "DataFileError.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,18 @@ namespace quarvel {
 namespace {
 
 // The one file "f" in memory, handed out at most chunk bytes a read, so that line ends fall
-// across blocks, and shown in place, as a mapped file is, or not.
-MemoryFolder OneFile(std::string content, std::size_t chunk, bool shown = false) {
-    MemoryFolder folder(chunk, shown);
+// across blocks.
+MemoryFolder OneFile(std::string content, std::size_t chunk) {
+    MemoryFolder folder(chunk);
     folder.Put("f", std::move(content));
     return folder;
 }
 
+// No limit that the tests' lines reach.
+constexpr LineLimit Unlimited{std::size_t{1} << 30, "reads"};
+
 std::vector<std::string> AllLines(Folder& folder) {
-    LineReader reader(folder, "f");
+    LineReader reader(folder, "f", Unlimited);
     std::vector<std::string> lines;
     while (!reader.AtEnd())
         lines.emplace_back(reader.NextLine());
@@ -84,51 +88,47 @@ TEST(LineReader, SkipsPastTheNextLineBeginningWithAMark) {
         {"byte 26 after the mark", "a\r\n*\x1A\r\nb", true, ""},
     };
     for (const SkipRow& row : rows) {
-        for (bool shown : {false, true}) {
-            for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
-                MemoryFolder folder = OneFile(row.file, chunk, shown);
-                LineReader reader(folder, "f");
-                const std::string how = std::string(row.name) + ", blocks of " +
-                                        std::to_string(chunk) + (shown ? ", shown" : "");
-                EXPECT_EQ(reader.SkipPast('*'), row.found) << how;
-                std::string next = reader.AtEnd() ? "" : std::string(reader.NextLine());
-                EXPECT_EQ(next, row.next) << how;
-                EXPECT_TRUE(reader.AtEnd()) << how;
-            }
+        for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
+            MemoryFolder folder = OneFile(row.file, chunk);
+            LineReader reader(folder, "f", Unlimited);
+            const std::string how = std::string(row.name) + ", blocks of " + std::to_string(chunk);
+            EXPECT_EQ(reader.SkipPast('*'), row.found) << how;
+            std::string next = reader.AtEnd() ? "" : std::string(reader.NextLine());
+            EXPECT_EQ(next, row.next) << how;
+            EXPECT_TRUE(reader.AtEnd()) << how;
         }
     }
 }
 
 TEST(LineReader, SkipsTwiceAndReadsOnWhereTheSecondMarkLineEnds) {
-    // After the first line read, a skip starts with bytes buffered; with a shown source the line
-    // found is taken alone, so that what follows must still be read in order.
+    // After the first line read, a skip starts with bytes buffered, and what follows the line
+    // found must still be read in order.
     const std::string filler(300 * 1024, 'x');
     const std::string file = "first\r\n" + filler + "\r\n#a\r\n" + filler + "\r\n*b\rc\r\nd\n";
-    for (bool shown : {false, true}) {
-        for (std::size_t chunk : {std::size_t{7}, std::size_t{1} << 20}) {
-            MemoryFolder folder = OneFile(file, chunk, shown);
-            LineReader reader(folder, "f");
-            EXPECT_EQ(reader.NextLine(), "first");
-            EXPECT_TRUE(reader.SkipPast('#'));
-            EXPECT_TRUE(reader.SkipPast('*'));
-            EXPECT_EQ(reader.NextLine(), "c") << shown << " " << chunk;
-            EXPECT_EQ(reader.NextLine(), "d") << shown << " " << chunk;
-            EXPECT_TRUE(reader.AtEnd());
-        }
+    for (std::size_t chunk : {std::size_t{7}, std::size_t{1} << 20}) {
+        MemoryFolder folder = OneFile(file, chunk);
+        LineReader reader(folder, "f", Unlimited);
+        EXPECT_EQ(reader.NextLine(), "first");
+        EXPECT_TRUE(reader.SkipPast('#'));
+        EXPECT_TRUE(reader.SkipPast('*'));
+        EXPECT_EQ(reader.NextLine(), "c") << chunk;
+        EXPECT_EQ(reader.LineNumber(), 6u) << chunk;
+        EXPECT_EQ(reader.NextLine(), "d") << chunk;
+        EXPECT_TRUE(reader.AtEnd());
     }
 }
 
 TEST(LineReader, SkipsAcrossBlocksOfItsOwn) {
     std::string filler(600 * 1024, 'x');
     MemoryFolder folder = OneFile(filler + "\r\n" + filler + "*\r\n" + "#\r\n*\r\ntail", 1 << 20);
-    LineReader reader(folder, "f");
+    LineReader reader(folder, "f", Unlimited);
     EXPECT_TRUE(reader.SkipPast('*'));
     EXPECT_EQ(reader.NextLine(), "tail");
 }
 
 // What two skips and the rest of the lines give, read from the given folder.
 std::vector<std::string> SkipTwiceThenAllLines(Folder& folder) {
-    LineReader reader(folder, "quarvel.txt");
+    LineReader reader(folder, "quarvel.txt", Unlimited);
     std::vector<std::string> seen;
     for (char mark : {'#', '*'})
         seen.push_back(reader.SkipPast(mark) ? "found" : "not found");
@@ -156,7 +156,7 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
         {"byte 26 before the second mark", page + 1, "\r\n\x1A*\r\nlost"},
         {"byte 26 right after the mark", 600 * 1024, "\r\n*\x1A\r\nlost"},
         {"no second mark", 2 * block + 5, "\r\nno mark here\r\n"},
-        {"far into a long file", WorkingFolder::MapAtLeast + 3 * page + 1, "\r\n*\r\nend"},
+        {"far into a long file", (1 << 20) + 3 * page + 1, "\r\n*\r\nend"},
     };
     const auto before = std::filesystem::current_path();
     const auto dir = std::filesystem::temp_directory_path() / "quarvel-linereader-disk";
@@ -170,12 +170,10 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
         file.resize(row.at - 2, 'q');
         file += "\r\n#\r\n" + std::string(page - 3, 'w') + row.after;
         std::ofstream("quarvel.txt", std::ios::binary) << file;
-        // Mapped whatever is left, and mapped only when much is left, as the program does.
-        WorkingFolder mapsAll(0), disk;
-        MemoryFolder small(1000, false);
+        WorkingFolder disk;
+        MemoryFolder small(1000);
         small.Put("quarvel.txt", file);
         const auto expected = SkipTwiceThenAllLines(small);
-        EXPECT_EQ(SkipTwiceThenAllLines(mapsAll), expected) << row.name;
         EXPECT_EQ(SkipTwiceThenAllLines(disk), expected) << row.name;
     }
     std::filesystem::current_path(before);
@@ -198,10 +196,10 @@ TEST(LineReader, ACrLfSplitAcrossTheBlockEdgeIsOneLineEnd) {
 TEST(LineReader, AReadAtTheEndNamesTheFileAndTheLine) {
     MemoryFolder folder(4);
     folder.Put("quahdwds.dat", "a\r\nb\r\n");
-    LineReader reader(folder, "quahdwds.dat");
+    LineReader reader(folder, "quahdwds.dat", Unlimited);
     reader.NextLine();
     reader.NextLine();
-    EXPECT_EQ(reader.LinesRead(), 2u);
+    EXPECT_EQ(reader.LineNumber(), 2u);
     try {
         reader.NextLine();
         FAIL() << "no error";
@@ -209,6 +207,66 @@ TEST(LineReader, AReadAtTheEndNamesTheFileAndTheLine) {
         EXPECT_STREQ(e.what(), "quahdwds.dat: the file ends too early: it has only 2 lines, and "
                                "line 3 was needed");
     }
+}
+
+TEST(LineReader, RefusesALineLongerThanItsLimitNamingTheLine) {
+    struct LimitRow {
+        const char* name;
+        std::string file;
+        bool skipFirst; // a skip past '#' before the lines are read
+        std::string message; // "" when every line is read
+    };
+    const std::string limit(100, 'x');
+    const LimitRow rows[] = {
+        {"exactly the limit, CR LF", "a\r\n" + limit + "\r\nb", false, ""},
+        {"exactly the limit, last line", "a\r\n" + limit, false, ""},
+        {"one byte over, CR LF", "a\r\n" + limit + "x\r\nb", false,
+         "f: line 2 is longer than the reader shows (at most 100 bytes)"},
+        {"one byte over, bare CR", "a\r" + limit + "x\rb", false,
+         "f: line 2 is longer than the reader shows (at most 100 bytes)"},
+        {"one byte over, last line", "a\n\n" + limit + "x", false,
+         "f: line 3 is longer than the reader shows (at most 100 bytes)"},
+        {"far over, no line end at all", std::string(1 << 20, '\0'), false,
+         "f: line 1 is longer than the reader shows (at most 100 bytes)"},
+        {"a long line passed over by a skip is not refused",
+         "a\r\n" + limit + limit + "\r\n#\r\nb\r\nc\r", true, ""},
+        {"after a skip, the line is counted in the file",
+         "a\r\n" + limit + limit + "\r\nx\n#\r\nb\r" + limit + "x\r\n", true,
+         "f: line 6 is longer than the reader shows (at most 100 bytes)"},
+    };
+    for (const LimitRow& row : rows) {
+        for (std::size_t chunk : {std::size_t{3}, std::size_t{0}}) {
+            MemoryFolder folder = OneFile(row.file, chunk);
+            LineReader reader(folder, "f", LineLimit{100, "shows"});
+            std::string message;
+            try {
+                if (row.skipFirst)
+                    reader.SkipPast('#');
+                while (!reader.AtEnd())
+                    reader.NextLine();
+            } catch (const DataFileError& e) {
+                message = e.what();
+            }
+            EXPECT_EQ(message, row.message) << row.name << ", blocks of " << chunk;
+        }
+    }
+}
+
+TEST(CountLines, CountsByTheReadersRules) {
+    const std::pair<std::string, std::size_t> rows[] = {
+        {"", 0},          {"a", 1},           {"a\r\n", 1},    {"a\r\nb", 2},
+        {"\r\r\n\n", 3}, {"a\n\rb", 3},        {"a\x1A\r\nb", 1}, {"\x1A\r\n", 0},
+        {"a\r", 1},       {std::string(300 * 1024, 'x') + "\r\ny", 2},
+    };
+    for (const auto& [file, lines] : rows) {
+        MemoryFolder folder = OneFile(file, 0);
+        EXPECT_EQ(CountLines(folder, "f", static_cast<std::size_t>(-1)), lines) << file.size();
+        EXPECT_EQ(CountLines(folder, "f", static_cast<std::size_t>(-1)), AllLines(folder).size())
+            << file.size();
+    }
+    MemoryFolder folder = OneFile("a\r\nb\r\nc", 0);
+    EXPECT_EQ(CountLines(folder, "f", 3), 1u) << "the lines that end in the first bytes";
+    EXPECT_EQ(CountLines(folder, "f", 6), 2u);
 }
 
 } // namespace

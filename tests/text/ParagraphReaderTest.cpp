@@ -1,4 +1,5 @@
 #include "ParagraphReader.h"
+#include "MemoryFolder.h"
 #include "DataFileError.h"
 #include "Recorders.h"
 

@@ -1,4 +1,5 @@
 #include "Preface.h"
+#include "MemoryFolder.h"
 #include "DataFileError.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 #include "Folder.h"
+#include "MemoryFolder.h"
 #include "Preface.h"
 #include "Quarvel.h"
 #include "Session.h"

@@ -29,6 +29,25 @@ std::string FaultOf(const DataFileError& error) {
     return std::string(what);
 }
 
+// The bytes of one file already read, handed to the line reader as they stand.
+class ReadBytes : public Folder, public ByteSource {
+public:
+    explicit ReadBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::unique_ptr<ByteSource> Open(const std::string&) override {
+        return std::make_unique<ReadBytes>(bytes_);
+    }
+    std::size_t Read(char* buf, std::size_t size) override {
+        const std::size_t n = bytes_.copy(buf, size, pos_);
+        pos_ += n;
+        return n;
+    }
+    std::size_t Size() const { return bytes_.size(); }
+
+private:
+    std::string bytes_;
+    std::size_t pos_ = 0;
+};
+
 std::string ReadAll(Folder& folder, const std::string& name) {
     std::unique_ptr<ByteSource> source = folder.Open(name);
     std::string bytes;
@@ -49,9 +68,9 @@ std::optional<Lines> Load(Folder& folder, const std::string& name, Findings& fin
         return std::nullopt;
     }
     CheckBytes(name, bytes, findings);
-    MemoryFolder copy;
-    copy.Put(name, std::move(bytes));
-    LineReader reader(copy, name);
+    // Every line is taken, whatever its length: the checker reports, it does not show.
+    ReadBytes copy(std::move(bytes));
+    LineReader reader(copy, name, LineLimit{copy.Size(), "reads"});
     Lines lines;
     while (!reader.AtEnd())
         lines.emplace_back(reader.NextLine());

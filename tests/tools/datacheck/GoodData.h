@@ -2,6 +2,7 @@
 
 #include "Findings.h"
 #include "Folder.h"
+#include "MemoryFolder.h"
 
 #include <cstddef>
 #include <string>

@@ -31,7 +31,6 @@ public:
 
 class RecordingBox : public DefinitionBox {
 public:
-    std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
 
     std::string text;

@@ -1,0 +1,46 @@
+#include "MemoryFolder.h"
+
+#include "DataFileError.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quarvel {
+
+namespace {
+
+// A copy of the file taken at the open, so that a Put while it is read changes nothing of it.
+class StringSource : public ByteSource {
+public:
+    StringSource(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+    std::size_t Read(char* buf, std::size_t size) override {
+        std::size_t n = std::min(size, text_.size() - pos_);
+        if (chunk_ > 0)
+            n = std::min(n, chunk_);
+        std::memcpy(buf, text_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+
+private:
+    std::string text_;
+    std::size_t chunk_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
+    auto it = files_.find(name);
+    if (it == files_.end())
+        throw DataFileError(name, "the file is missing from the folder the program was started in");
+    ++opens_[name];
+    return std::make_unique<StringSource>(it->second, chunk_);
+}
+
+int MemoryFolder::OpenCount(const std::string& name) const {
+    auto it = opens_.find(name);
+    return it == opens_.end() ? 0 : it->second;
+}
+
+} // namespace quarvel

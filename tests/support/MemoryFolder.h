@@ -1,0 +1,33 @@
+#pragma once
+
+// Data files held in memory, for the tests and the fuzz targets.
+
+#include "Folder.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quarvel {
+
+// Files held in memory; a name never put is missing.
+class MemoryFolder : public Folder {
+public:
+    // Each read hands out at most chunk bytes (0: as many as are asked for), as a pipe or a slow
+    // disk may, so that line ends fall across a reader's blocks.
+    explicit MemoryFolder(std::size_t chunk = 0) : chunk_(chunk) {}
+
+    void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
+    void Remove(const std::string& name) { files_.erase(name); }
+    std::unique_ptr<ByteSource> Open(const std::string& name) override;
+    // How many times the named file has been opened.
+    int OpenCount(const std::string& name) const;
+
+private:
+    std::size_t chunk_;
+    std::map<std::string, std::string> files_;
+    std::map<std::string, int> opens_;
+};
+
+} // namespace quarvel

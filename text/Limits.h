@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+namespace quarvel {
+
+// The most that the reader takes in, so that every action answers within about a second and
+// no file, whatever its size, can make the program's memory grow without bound. A file beyond a
+// limit is refused with a message that names the file, the line and the limit.
+struct LineLimit {
+    std::size_t bytes;
+    // What the reader does with such lines, for the message: "shows" or "reads".
+    const char* use;
+};
+
+// A line that a window shows: of the paragraph file, the lexicon and the preface. The windows
+// lay out a line of letters without a blank (one word) of this length within a second.
+constexpr LineLimit ShownLine{20000, "shows"};
+// A line of the headword index, which is only searched and never shown.
+constexpr LineLimit IndexLine{1 << 20, "reads"};
+// The notes or the Latin text of one paragraph, and the whole preface, in bytes with their CR LF.
+constexpr std::size_t LargestSection = 1 << 20;
+
+} // namespace quarvel
