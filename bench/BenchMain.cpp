@@ -1,5 +1,8 @@
-// The figures of the reader's speed, each beside its floor. Data sets are written into the
-// folder given with --data=FOLDER, or into a fresh folder under /tmp.
+// The figures of the reader's speed, each beside its floor, measured in turn.
+//
+//   quarvel_bench [--data=FOLDER] [--repetitions=N] [--filter=TEXT]
+//
+// Data sets are written into FOLDER, or into a fresh folder under /tmp.
 
 #include "Benches.h"
 
@@ -7,18 +10,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
+
+namespace quarvel::bench {
+
+void Enter(const std::string& folder) {
+    if (::chdir(folder.c_str()) != 0)
+        throw std::runtime_error(folder + ": cannot be entered");
+}
+
+} // namespace quarvel::bench
 
 int main(int argc, char** argv) {
-    std::string folder;
-    int kept = 1;
+    std::string folder, filter;
+    int repetitions = 15;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--data=", 7) == 0)
             folder = argv[i] + 7;
-        else
-            argv[kept++] = argv[i];
+        else if (std::strncmp(argv[i], "--repetitions=", 14) == 0)
+            repetitions = std::max(1, std::atoi(argv[i] + 14));
+        else if (std::strncmp(argv[i], "--filter=", 9) == 0)
+            filter = argv[i] + 9;
+        else {
+            std::fprintf(stderr, "usage: %s [--data=FOLDER] [--repetitions=N] [--filter=TEXT]\n",
+                         argv[0]);
+            return 2;
+        }
     }
-    argc = kept;
     bool temporary = folder.empty();
     if (temporary) {
         char name[] = "/tmp/quarvel-bench-XXXXXX";
@@ -32,10 +52,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
 
     std::vector<quarvel::bench::Figure> figures;
-    quarvel::bench::RegisterLookup(folder, figures);
-    quarvel::bench::RegisterNavigation(folder, figures);
-    quarvel::bench::RegisterLineWork(figures);
-    int over = quarvel::bench::RunAndTabulate(argc, argv, figures);
+    quarvel::bench::AddLookup(folder, figures);
+    quarvel::bench::AddNavigation(folder, figures);
+    quarvel::bench::AddLineWork(figures);
+    int over = quarvel::bench::RunAndTabulate(figures, repetitions, filter);
     if (temporary)
         std::filesystem::remove_all(folder);
     return over == 0 ? 0 : 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Each file of figures registers its benchmarks and the figures that compare them.
+// Each file of figures adds its figures, each with its floor, for RunAndTabulate.
 
 #include "RatioTable.h"
 
@@ -9,11 +9,15 @@
 
 namespace quarvel::bench {
 
-// Figure 1: LookUpWord on the dictionary-sized data set written into folder.
-void RegisterLookup(const std::string& folder, std::vector<Figure>& figures);
-// Figure 2: StepBack from 21 and GoToParagraph 21 on the long paragraph file in folder.
-void RegisterNavigation(const std::string& folder, std::vector<Figure>& figures);
+// Figure 1: LookUpWord on the dictionary-sized data set, and with 10,000 matching pairs.
+void AddLookup(const std::string& folder, std::vector<Figure>& figures);
+// Figure 2: StepBack from 21 and GoToParagraph 21 on the long paragraph file, and a paragraph
+// file of 10 million short lines without a marker, read to its message.
+void AddNavigation(const std::string& folder, std::vector<Figure>& figures);
 // Figure 5: ExpandVowelMarks and CleanWord on 1 MB.
-void RegisterLineWork(std::vector<Figure>& figures);
+void AddLineWork(std::vector<Figure>& figures);
+
+// Makes folder the current folder, as the program works in its data folder.
+void Enter(const std::string& folder);
 
 } // namespace quarvel::bench

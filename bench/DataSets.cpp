@@ -1,7 +1,10 @@
 #include "DataSets.h"
 
 #include <array>
+#include "Limits.h"
+
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -139,6 +142,33 @@ void WriteLongParagraphs(const std::string& folder) {
         file += "*\r\n";
     }
     Write(folder + "/quarvel.txt", file);
+}
+
+LookupCase WriteManyMatches(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    LookupCase c{"10,000 matching pairs", "quaeritur", {}};
+    std::string index, lexicon;
+    for (int k = 0; k < 100; ++k)
+        lexicon += "h~ead" + std::to_string(k) + ", -~i, m.: a headword\xA0with a fixed blank\r\n";
+    for (int n = 0; n < 10000; ++n) {
+        const std::string key = "h~ead" + std::to_string(n % 100) + ",";
+        index += key + "\r\n/quaero/quaeris/" + c.word + "/quaerit/\r\n";
+        c.keys.push_back(key);
+    }
+    Write(folder + "/quahdwds.dat", index);
+    Write(folder + "/qualex.txt", lexicon);
+    return c;
+}
+
+std::size_t WriteShortLines(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string line = "brevis\r\n";
+    std::string file;
+    file.reserve(10'000'000 * line.size());
+    for (int n = 0; n < 10'000'000; ++n)
+        file += line;
+    Write(folder + "/quarvel.txt", file);
+    return (LargestSection / line.size() + 1) * line.size();
 }
 
 std::string MarkedText(std::size_t size) {

@@ -24,6 +24,14 @@ std::vector<LookupCase> WriteDictionary(const std::string& folder);
 // lines of ordinary length, CR LF line ends.
 void WriteLongParagraphs(const std::string& folder);
 
+// Writes quahdwds.dat and qualex.txt into folder (made when missing): 10,000 pairs that all list
+// the case's word, their keys cycling through the 100 lines of the lexicon.
+LookupCase WriteManyMatches(const std::string& folder);
+
+// Writes quarvel.txt into folder (made when missing): 10 million short lines and no marker.
+// Returns the offset at which the notes of paragraph 1 grow past the largest section.
+std::size_t WriteShortLines(const std::string& folder);
+
 // A text of about size bytes in lines of ordinary length with long-vowel marks and capitals,
 // for the per-line work.
 std::string MarkedText(std::size_t size);

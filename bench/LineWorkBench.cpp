@@ -3,7 +3,7 @@
 #include "DataSets.h"
 #include "VowelMarks.h"
 
-#include <benchmark/benchmark.h>
+#include <memory>
 
 namespace quarvel::bench {
 
@@ -11,33 +11,28 @@ namespace {
 
 constexpr std::size_t InputSize = 1 << 20;
 
-// The floor's work: none beyond the copy.
-void Copy(std::string&) {}
-
 // Each pass copies the input into a string of its own and rewrites that in place; the floor is
 // the copy alone.
-template <void (*Work)(std::string&)> void Rewrite(benchmark::State& state) {
-    const std::string input = MarkedText(InputSize);
-    std::string s;
-    s.reserve(input.size());
-    for (auto _ : state) {
-        s.assign(input);
-        Work(s);
-        benchmark::DoNotOptimize(s.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+Figure Rewrite(const std::string& label, void (*work)(std::string&)) {
+    auto input = std::make_shared<const std::string>(MarkedText(InputSize));
+    auto s = std::make_shared<std::string>();
+    s->reserve(input->size());
+    Figure f;
+    f.label = label;
+    f.run = [input, s, work] {
+        s->assign(*input);
+        work(*s);
+    };
+    f.floors = {[input, s] { s->assign(*input); }};
+    f.passes = 20;
+    return f;
 }
 
 } // namespace
 
-void RegisterLineWork(std::vector<Figure>& figures) {
-    benchmark::RegisterBenchmark("LineWork/copy", Rewrite<Copy>)->Repetitions(5);
-    benchmark::RegisterBenchmark("LineWork/ExpandVowelMarks", Rewrite<ExpandVowelMarks>)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark("LineWork/CleanWord", Rewrite<CleanWord>)->Repetitions(5);
-    figures.push_back(
-        {"5. ExpandVowelMarks, 1 MB", "LineWork/ExpandVowelMarks", {"LineWork/copy"}});
-    figures.push_back({"5. CleanWord, 1 MB", "LineWork/CleanWord", {"LineWork/copy"}});
+void AddLineWork(std::vector<Figure>& figures) {
+    figures.push_back(Rewrite("5. ExpandVowelMarks, 1 MB", ExpandVowelMarks));
+    figures.push_back(Rewrite("5. CleanWord, 1 MB", CleanWord));
 }
 
 } // namespace quarvel::bench

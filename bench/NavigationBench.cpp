@@ -1,13 +1,14 @@
 #include "Benches.h"
+#include "DataFileError.h"
 #include "DataSets.h"
 #include "Floors.h"
+#include "Limits.h"
 #include "Reading.h"
 
-#include <benchmark/benchmark.h>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace quarvel::bench {
 
@@ -38,12 +39,7 @@ std::size_t EndOfParagraph(const std::string& path, int n) {
     return at;
 }
 
-struct Setup {
-    explicit Setup(const std::string& folder) {
-        if (::chdir(folder.c_str()) != 0)
-            throw std::runtime_error(folder + ": cannot be entered");
-        reading.StartReading();
-    }
+struct Session {
     SharedFlags flags;
     NullDisplay display;
     InterfaceLanguage language{flags, display, display};
@@ -51,54 +47,68 @@ struct Setup {
     Reading reading{flags, language, here, display, display};
 };
 
-void StepBackFrom21(benchmark::State& state, const std::string& folder) {
-    Setup s(folder);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.reading.GoToParagraph("21");
-        state.ResumeTiming();
-        s.reading.StepBack();
-    }
-    if (s.reading.Para != 20)
-        state.SkipWithError("StepBack did not reach paragraph 20");
-}
-
-void GoTo21(benchmark::State& state, const std::string& folder) {
-    Setup s(folder);
-    for (auto _ : state)
-        s.reading.GoToParagraph("21");
-    if (s.reading.Para != 21)
-        state.SkipWithError("GoToParagraph did not reach paragraph 21");
-}
-
-void ReadOnce(benchmark::State& state, const std::string& path, std::size_t bytes) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFile(path, bytes));
-}
-
 } // namespace
 
-void RegisterNavigation(const std::string& folder, std::vector<Figure>& figures) {
+void AddNavigation(const std::string& folder, std::vector<Figure>& figures) {
     WriteLongParagraphs(folder);
     const std::string path = folder + "/quarvel.txt";
-    benchmark::RegisterBenchmark("Navigation/StepBackFrom21", StepBackFrom21, folder)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark("Navigation/floor/read20", ReadOnce, path,
-                                 EndOfParagraph(path, 20))
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark("Navigation/GoToParagraph21", GoTo21, folder)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    benchmark::RegisterBenchmark("Navigation/floor/read21", ReadOnce, path,
-                                 EndOfParagraph(path, 21))
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5);
-    figures.push_back(
-        {"2. StepBack from 21", "Navigation/StepBackFrom21", {"Navigation/floor/read20"}, 1.5});
-    figures.push_back(
-        {"2. GoToParagraph 21", "Navigation/GoToParagraph21", {"Navigation/floor/read21"}, 1.5});
+    auto s = std::make_shared<Session>();
+    Enter(folder);
+    s->reading.StartReading();
+
+    const std::size_t read20 = EndOfParagraph(path, 20);
+    const std::size_t read21 = EndOfParagraph(path, 21);
+    Figure back;
+    back.label = "2. StepBack from 21";
+    back.prepare = [s, folder] {
+        Enter(folder);
+        s->reading.GoToParagraph("21");
+    };
+    back.run = [s] { s->reading.StepBack(); };
+    back.floors = {[path, read20] { ReadFile(path, read20); }};
+    back.target = 2;
+    back.passes = 20;
+    back.check = [s] { return s->reading.Para == 20 ? "" : "StepBack did not reach paragraph 20"; };
+    figures.push_back(back);
+
+    Figure jump;
+    jump.label = "2. GoToParagraph 21";
+    jump.prepare = [folder] { Enter(folder); };
+    jump.run = [s] { s->reading.GoToParagraph("21"); };
+    jump.floors = {[path, read21] { ReadFile(path, read21); }};
+    jump.target = 2;
+    jump.passes = 20;
+    jump.check = [s] {
+        return s->reading.Para == 21 ? "" : "GoToParagraph did not reach paragraph 21";
+    };
+    figures.push_back(jump);
+
+    // Ten million short lines and no marker: the notes of paragraph 1 reach the largest section
+    // the reader shows, and the start ends there with its message. The floor reads the blocks the
+    // reader reads before it.
+    const std::string shortLines = folder + "/short-lines";
+    const std::size_t reached = WriteShortLines(shortLines);
+    auto message = std::make_shared<std::string>();
+    Figure lines;
+    lines.label = "2. 10 million short lines, no marker, to the message";
+    lines.prepare = [shortLines] { Enter(shortLines); };
+    lines.run = [message] {
+        Session fresh;
+        try {
+            fresh.reading.StartReading();
+        } catch (const DataFileError& e) {
+            *message = e.what();
+        }
+    };
+    const std::size_t block = 256 * 1024;
+    const std::size_t read = (reached + block - 1) / block * block;
+    lines.floors = {[shortLines, read] { ReadFile(shortLines + "/quarvel.txt", read); }};
+    lines.check = [message] {
+        return message->find("longer than the reader shows") != std::string::npos
+                   ? ""
+                   : "the start did not end with the message: " + *message;
+    };
+    figures.push_back(lines);
 }
 
 } // namespace quarvel::bench

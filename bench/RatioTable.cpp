@@ -1,49 +1,33 @@
 #include "RatioTable.h"
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <limits>
-#include <map>
 
 namespace quarvel::bench {
 
 namespace {
 
-// Keeps the time per iteration of every repetition of every benchmark, in milliseconds.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            const std::string name = run.run_name.function_name + run.run_name.args;
-            const double ms = run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
-            if (run.run_type == Run::RT_Iteration)
-                times_[name].push_back(ms);
-            else if (run.aggregate_name == "median")
-                medians_[name] = ms;
-        }
-    }
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
-    // The median time of the named benchmark, or a negative number when it did not run.
-    double Median(const std::string& name) const {
-        if (auto median = medians_.find(name); median != medians_.end())
-            return median->second;
-        auto it = times_.find(name);
-        if (it == times_.end() || it->second.empty())
-            return -1;
-        std::vector<double> t = it->second;
-        std::sort(t.begin(), t.end());
-        std::size_t n = t.size();
-        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+// The milliseconds of one pass, averaged over the given number of passes.
+double Time(const std::function<void()>& run, const std::function<void()>& prepare, int passes) {
+    double total = 0;
+    for (int i = 0; i < passes; ++i) {
+        if (prepare)
+            prepare();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
     }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
-};
+    return total / passes;
+}
 
 std::string Millis(double ms) {
     char text[32];
@@ -53,34 +37,43 @@ std::string Millis(double ms) {
 
 } // namespace
 
-int RunAndTabulate(int argc, char** argv, const std::vector<Figure>& figures) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
+int RunAndTabulate(const std::vector<Figure>& figures, int repetitions, const std::string& filter) {
     int over = 0;
-    std::printf("\n%-44s %12s %12s %8s %8s\n", "figure", "time", "floor", "ratio", "target");
+    std::printf("%-50s %11s %11s %8s %8s %8s\n", "figure", "time", "floor", "ratio", "spread",
+                "target");
     for (const Figure& f : figures) {
-        double time = reporter.Median(f.benchmark);
-        double floor = std::numeric_limits<double>::max();
-        for (const std::string& name : f.floors) {
-            double t = reporter.Median(name);
-            if (t >= 0)
-                floor = std::min(floor, t);
-        }
-        if (time < 0 || floor == std::numeric_limits<double>::max())
+        if (!filter.empty() && f.label.find(filter) == std::string::npos)
             continue;
-        double ratio = time / floor;
-        bool missed = f.target > 0 && ratio > f.target;
+        // One untimed round, so that the files are in the page cache and the code is warm.
+        Time(f.run, f.prepare, 1);
+        for (const auto& floor : f.floors)
+            Time(floor, {}, 1);
+        std::vector<double> times, floors, ratios;
+        for (int r = 0; r < repetitions; ++r) {
+            const double time = Time(f.run, f.prepare, f.passes);
+            double floor = std::numeric_limits<double>::max();
+            for (const auto& run : f.floors)
+                floor = std::min(floor, Time(run, {}, f.passes));
+            times.push_back(time);
+            floors.push_back(floor);
+            ratios.push_back(time / floor);
+        }
+        const std::string fault = f.check ? f.check() : "";
+        const double ratio = Median(ratios);
+        std::sort(ratios.begin(), ratios.end());
+        char spread[32];
+        std::snprintf(spread, sizeof spread, "%.2f-%.2f", ratios[ratios.size() / 4],
+                      ratios[ratios.size() * 3 / 4]);
+        const bool missed = (f.target > 0 && ratio > f.target) || !fault.empty();
         over += missed;
         char target[16] = "-";
         if (f.target > 0)
             std::snprintf(target, sizeof target, "%.2f", f.target);
-        std::printf("%-44s %12s %12s %8.2f %8s%s\n", f.label.c_str(), Millis(time).c_str(),
-                    Millis(floor).c_str(), ratio, target, missed ? "  OVER" : "");
+        std::printf("%-50s %11s %11s %8.2f %8s %8s%s%s\n", f.label.c_str(),
+                    Millis(Median(times)).c_str(), Millis(Median(floors)).c_str(), ratio, spread,
+                    target, f.target > 0 && ratio > f.target ? "  OVER" : "",
+                    fault.empty() ? "" : ("  WRONG: " + fault).c_str());
+        std::fflush(stdout);
     }
     return over;
 }

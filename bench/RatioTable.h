@@ -1,8 +1,10 @@
 #pragma once
 
-// Runs the registered benchmarks and prints, after Google Benchmark's own report, one table of
-// each figure beside its floor: absolute median times, the ratio, and the target.
+// Runs each figure and its floor in turn, repetition by repetition, so that the machine's drift
+// lands on both alike, and prints one table: the median times, the median of the paired ratios,
+// and the target.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,15 +12,21 @@ namespace quarvel::bench {
 
 struct Figure {
     std::string label;
-    std::string benchmark;
-    // The floor is the fastest of these benchmarks.
-    std::vector<std::string> floors;
+    // One pass of the figure's work, timed; prepare, when given, runs untimed before each pass.
+    std::function<void()> run;
+    std::function<void()> prepare;
+    // The floor's passes; in each repetition the floor is the fastest of them.
+    std::vector<std::function<void()>> floors;
     // The ratio that the figure must stay within; 0 for none.
     double target = 0;
+    // Passes per repetition, for the figure and for each floor alike.
+    int passes = 5;
+    // Runs once after the figure's passes; returns what is wrong, or "" when the work was right.
+    std::function<std::string()> check;
 };
 
-// Runs the benchmarks that argv selects, then prints the table of the figures that ran. Returns
-// the number of figures over their target.
-int RunAndTabulate(int argc, char** argv, const std::vector<Figure>& figures);
+// Runs the figures whose label contains filter (all when it is empty), repetitions times each, and
+// prints the table. Returns the number of figures over their target or whose check failed.
+int RunAndTabulate(const std::vector<Figure>& figures, int repetitions, const std::string& filter);
 
 } // namespace quarvel::bench

@@ -126,5 +126,38 @@ TEST_F(LexiconLookupTest, AMissingFileIsAnErrorAfterTheBoxIsEmptied) {
     EXPECT_EQ(box.text, "");
 }
 
+// The box is emptied, then given all the entries at once, built from the files' own bytes: a
+// byte 160 (a fixed blank in code page 1252) of every entry stays as it is, and many matching
+// pairs cost one write, not one read-back and write each.
+TEST_F(LexiconLookupTest, BuildsTheEntriesItselfAndSetsTheBoxOnce) {
+    std::string index, expected;
+    for (int n = 0; n < 3; ++n) {
+        index += "v" + std::to_string(n) + ",\r\n/vox/\r\n";
+        expected += "v" + std::to_string(n) + ", voc~is\xA0f.:\xA0voice\r\n";
+    }
+    std::string lexicon;
+    for (int n = 0; n < 3; ++n)
+        lexicon += "v" + std::to_string(n) + ", voc~is\xA0f.:\xA0voice\r\n";
+    for (std::size_t at; (at = expected.find("~i")) != std::string::npos;)
+        expected.replace(at, 2, "\xEE");
+    box.writes = 0;
+    EXPECT_EQ(Look("vox", index, lexicon), expected);
+    EXPECT_EQ(box.writes, 2) << "emptied once, then set once";
+
+    std::string many;
+    for (int n = 0; n < 10000; ++n)
+        many += "v1,\r\n/vox/\r\n";
+    box.writes = 0;
+    const std::string shown = Look("vox", many, lexicon);
+    EXPECT_EQ(shown.size(), 10000 * (expected.size() / 3));
+    EXPECT_EQ(box.writes, 2);
+}
+
+TEST_F(LexiconLookupTest, ALookupThatFindsNothingOnlyEmptiesTheBox) {
+    box.writes = 0;
+    EXPECT_EQ(Look("rex", Index, Lexicon), "");
+    EXPECT_EQ(box.writes, 1);
+}
+
 } // namespace
 } // namespace quarvel
