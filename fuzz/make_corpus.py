@@ -31,6 +31,19 @@ def lookup(name, selection, index, lexicon, chunk=0):
     write("lookup", name, bytes([chunk, len(selection)]) + selection + size + index + lexicon)
 
 
+def file_reading(name, moves, content):
+    write("file_reading", name, bytes([len(moves)]) + bytes(moves) + content)
+
+
+# Moves of file_reading: low bits 0 forward, 2 back, 3 toggle, 4 to 7 a jump to bits 3 up mod 23;
+# bits 3-4 the change before the move (1 shrink, 2 grow, 3 replace), bits 5-7 how much.
+file_reading("steady", [0] * 20 + [2, 2, 3, 4 + 8 * 7], paragraphs(21))
+file_reading("shrunk", [0] * 5 + [2 | 1 << 3 | 4 << 5, 0, 4 + 8 * 20, 2], paragraphs(21))
+file_reading("grown", [0] * 10 + [0 | 2 << 3 | 4 << 5, 4 + 8 * 21, 2 | 2 << 3 | 7 << 5],
+             paragraphs(12))
+file_reading("replaced", [0] * 4 + [0 | 3 << 3 | 2 << 5, 2, 4 + 8 * 3, 0 | 3 << 3],
+             paragraphs(21))
+
 # Moves: 0 forward, 3 back, 4 toggle, 8*n+5 jump to n, 8*k+6 the k-th typed answer, 7 F5.
 walk = [0] * 20 + [3] * 3 + [4, 0, 8 * 7 + 5, 7, 8 * 21 + 5, 3, 4, 8 * 4 + 6, 8 * 10 + 6]
 reading("good21", walk, paragraphs(21))

@@ -1,0 +1,172 @@
+// The reading control over a real paragraph file on disk that changes while it is read: the file
+// is written into a folder of this process's own, and before any move it may be shrunk, grown or
+// replaced by another file. Whatever the file held at any time, every move must end with a
+// paragraph that one of the file's versions holds under the counter (by the reading rules), or
+// with a DataFileError naming quarvel.txt; any other exception, a crash or a hang is a fault.
+//
+// Input: byte 0 the number of moves, then one byte per move (low three bits the move, the next two
+// the change made before it, the high three how much), then the first content of quarvel.txt.
+
+#include "DataFileError.h"
+#include "Folder.h"
+#include "Reading.h"
+#include "Recorders.h"
+#include "Reference.h"
+#include "Require.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace quarvel;
+using fuzzing::Require;
+namespace fs = std::filesystem;
+
+const char* const FileName = "quarvel.txt";
+
+void Write(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << content;
+}
+
+// The folder the files are written in, the current folder from the first input on.
+void EnterOwnFolder() {
+    static const bool entered = [] {
+        const fs::path dir = fs::temp_directory_path() / ("quarvel-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        return true;
+    }();
+    (void)entered;
+}
+
+class Session {
+public:
+    explicit Session(Folder& folder)
+        : language_(flags_, titleWindow_, mainWindow_),
+          reading_(flags_, language_, folder, display_, mainWindow_) {}
+
+    // Writes the file's next version and keeps what reading it from the start shows.
+    void Hold(const std::string& content) {
+        Write("next.txt", content);
+        fs::rename("next.txt", FileName);
+        versions_.push_back(reference::Paragraphs(reference::Lines(content)));
+        content_ = content;
+    }
+
+    // Shrinks, grows or replaces the file, as the move byte says.
+    void Change(std::uint8_t byte) {
+        const std::size_t amount = byte >> 5;
+        switch ((byte >> 3) & 3) {
+        case 1: // shrunk in place, the reader's open file with it
+            content_.resize(content_.size() * amount / 8);
+            fs::resize_file(FileName, content_.size());
+            versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
+            break;
+        case 2: { // grown in place
+            const std::string more = content_.substr(content_.size() * amount / 8);
+            std::ofstream(FileName, std::ios::binary | std::ios::app) << more;
+            content_ += more;
+            versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
+            break;
+        }
+        case 3: // replaced by another file under the same name
+            Hold(content_.substr(content_.size() * amount / 8) + content_);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Carries out one move; false when it ended in a DataFileError.
+    bool Do(std::uint8_t byte) {
+        try {
+            switch (byte & 7) {
+            case 0:
+            case 1:
+                reading_.StepForward();
+                break;
+            case 2:
+                reading_.StepBack();
+                break;
+            case 3:
+                reading_.ToggleView();
+                break;
+            default:
+                reading_.GoToParagraph(std::to_string((byte >> 3) % 23));
+                break;
+            }
+        } catch (const DataFileError& e) {
+            Require(std::string(e.what()).rfind("quarvel.txt: ", 0) == 0,
+                    std::string("the error does not name the file: ") + e.what());
+            return false;
+        }
+        Check();
+        return true;
+    }
+
+    bool Start() {
+        try {
+            reading_.StartReading();
+        } catch (const DataFileError& e) {
+            Require(std::string(e.what()).rfind("quarvel.txt: ", 0) == 0,
+                    std::string("the error does not name the file: ") + e.what());
+            return false;
+        }
+        Check();
+        return true;
+    }
+
+private:
+    void Check() {
+        const int para = reading_.Para;
+        Require(para >= 1 && para <= Reading::ParaCount, "the counter left 1 to 21");
+        Require(display_.Visible[Box::Latin] == (flags_.ViewMode == 1) &&
+                    display_.Visible[Box::Notes] == (flags_.ViewMode == 0),
+                "not exactly the one box of the view is on show");
+        Require(display_.Title == "Quarvel Dravonis   Capitulum  " + std::to_string(para),
+                "the title does not name the counter");
+        for (const auto& version : versions_) {
+            if (para <= static_cast<int>(version.size()) &&
+                display_.Text[Box::Notes] == version[static_cast<std::size_t>(para - 1)].notes &&
+                display_.Text[Box::Latin] == version[static_cast<std::size_t>(para - 1)].latin)
+                return;
+        }
+        fuzzing::Fail("paragraph " + std::to_string(para) +
+                      " on show is that of none of the file's versions");
+    }
+
+    SharedFlags flags_;
+    testing::RecordingDisplay display_;
+    testing::RecordingCaptions titleWindow_;
+    testing::RecordingCaptions mainWindow_;
+    InterfaceLanguage language_;
+    Reading reading_;
+    std::string content_;
+    std::vector<std::vector<reference::Paragraph>> versions_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1)
+        return 0;
+    EnterOwnFolder();
+    const std::size_t moves = std::min<std::size_t>(data[0], size - 1);
+    const std::uint8_t* move = data + 1;
+    WorkingFolder folder;
+    Session session(folder);
+    session.Hold(std::string(reinterpret_cast<const char*>(move + moves), size - 1 - moves));
+    if (!session.Start())
+        return 0;
+    for (std::size_t i = 0; i < moves; ++i) {
+        session.Change(move[i]);
+        if (!session.Do(move[i]))
+            return 0;
+    }
+    return 0;
+}
