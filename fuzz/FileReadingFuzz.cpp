@@ -28,6 +28,7 @@ using fuzzing::Require;
 namespace fs = std::filesystem;
 
 const char* const FileName = "quarvel.txt";
+constexpr std::size_t Largest = 32 * 1024;
 
 void Write(const std::string& name, const std::string& content) {
     std::ofstream(name, std::ios::binary | std::ios::trunc) << content;
@@ -61,6 +62,8 @@ public:
     // Shrinks, grows or replaces the file, as the move byte says.
     void Change(std::uint8_t byte) {
         const std::size_t amount = byte >> 5;
+        // The file grows at most to what a few moves make of an input, not without end.
+        const bool small = content_.size() < Largest;
         switch ((byte >> 3) & 3) {
         case 1: // shrunk in place, the reader's open file with it
             content_.resize(content_.size() * amount / 8);
@@ -68,6 +71,8 @@ public:
             versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
             break;
         case 2: { // grown in place
+            if (!small)
+                break;
             const std::string more = content_.substr(content_.size() * amount / 8);
             std::ofstream(FileName, std::ios::binary | std::ios::app) << more;
             content_ += more;
@@ -75,7 +80,8 @@ public:
             break;
         }
         case 3: // replaced by another file under the same name
-            Hold(content_.substr(content_.size() * amount / 8) + content_);
+            Hold(small ? content_.substr(content_.size() * amount / 8) + content_
+                       : content_.substr(content_.size() * amount / 8));
             break;
         default:
             break;
