@@ -14,9 +14,9 @@ constexpr std::array<std::string_view, 6> kIllimusStems = {"facil",    "difficil
 // The one-termination adjectives whose stem is a consonant stem (genitive plural -um, neuter
 // plural -a, ablative -e); every other adj3 is an i-stem.
 constexpr std::array<std::string_view, 20> kConsonantStems = {
-    "vetus",   "pauper",   "dives",  "princeps", "particeps", "compos", "impos",
-    "sospes",  "superstes", "caelebs", "deses",   "reses",     "pubes",  "impubes",
-    "degener", "memor",    "immemor", "uber",    "inops",     "supplex"};
+    "vetus",   "pauper",    "dives",   "princeps", "particeps", "compos", "impos",
+    "sospes",  "superstes", "caelebs", "deses",    "reses",     "pubes",  "impubes",
+    "degener", "memor",     "immemor", "uber",     "inops",     "supplex"};
 
 std::string RegularSuperlative(const std::string& masculine, const std::string& stem) {
     if (EndsWith(masculine, "er")) {

@@ -36,7 +36,8 @@ template <typename F> Generator Adjective(F f) {
 }
 
 Generator Noun(Declension d) {
-    return [d](const Parts& parts, const LineOptions& o) { return DeclineNoun(d, parts, o.fourth); };
+    return
+        [d](const Parts& parts, const LineOptions& o) { return DeclineNoun(d, parts, o.fourth); };
 }
 
 Generator Active(Conjugation c) {
