@@ -239,10 +239,12 @@ Forms WithEnclitics(const SourceLine& line, const Forms& forms, const FormCounts
         all.push_back(std::move(form));
     }
     // What is left of keep: was not needed: a form that no other headword has, or no form at all.
-    for (const std::string& form : ModifierWords(line, "keep")) {
-        if (kept.contains(form)) {
-            throw ParadigmError("keep: '" + form +
-                                "' is not a form with an enclitic that another headword has");
+    for (const Modifier& modifier : line.modifiers) {
+        for (const std::string& form : modifier.words) {
+            if (modifier.name == "keep" && kept.contains(form)) {
+                throw ParadigmError("keep: '" + form +
+                                    "' is not a form with an enclitic that another headword has");
+            }
         }
     }
     return Unique(all);
