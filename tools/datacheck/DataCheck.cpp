@@ -2,10 +2,12 @@
 
 #include "ByteCheck.h"
 #include "DataFileError.h"
+#include "EncliticCheck.h"
 #include "IndexCheck.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
 #include "MarkCheck.h"
+#include "MarkedWordCheck.h"
 #include "ParagraphCheck.h"
 #include "ParagraphReader.h"
 #include "Preface.h"
@@ -99,6 +101,7 @@ CheckResult CheckDataFolder(Folder& folder) {
     std::vector<IndexPair> pairs;
     if (index) {
         pairs = CheckIndex(*index, findings);
+        CheckEnclitics(pairs, findings);
         result.headwords = pairs.size();
     }
     if (lexicon) {
@@ -107,8 +110,12 @@ CheckResult CheckDataFolder(Folder& folder) {
         if (index)
             CheckKeys(pairs, *lexicon, findings);
     }
-    if (text && index)
+    if (text && index && lexicon) {
         result.words = CheckWords(paragraphs.latin, FindableForms(pairs), findings);
+        CheckMarkedWords(paragraphs.notes, *lexicon, FindableForms(pairs), findings);
+    } else if (text && index) {
+        result.words = CheckWords(paragraphs.latin, FindableForms(pairs), findings);
+    }
     if (preface && preface->empty())
         findings.Fault(PrefaceFile, 0,
                        "the file holds no line; the about window needs at least one");

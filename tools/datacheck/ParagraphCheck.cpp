@@ -79,6 +79,7 @@ private:
                             "notes line of " + Para(para) +
                                 " begins with \"*\", the end-of-paragraph mark");
         CheckVowelMarks(File, line, text, findings_);
+        result_.notes.push_back({line, text});
     }
 
     void TakeLatin(std::size_t line, std::string_view text) {

@@ -19,10 +19,18 @@ struct LatinLine {
     std::string_view text;
 };
 
-// What the structure check leaves for the word check.
+// A line of the paragraph file and its number; text points into the lines given to
+// CheckParagraphs.
+struct TextLine {
+    std::size_t line = 0;
+    std::string_view text;
+};
+
+// What the structure check leaves for the word and mark checks.
 struct ParagraphText {
     std::size_t paragraphs = 0;   // complete paragraphs in the file, those after the 21st included
     std::vector<LatinLine> latin; // the Latin lines of paragraphs 1 to 21, in file order
+    std::vector<TextLine> notes;  // the notes lines of paragraphs 1 to 21, in file order
 };
 
 // Reads the lines of quarvel.txt section by section as the reader reads forward and reports:

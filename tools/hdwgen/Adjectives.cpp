@@ -11,6 +11,13 @@ namespace {
 constexpr std::array<std::string_view, 6> kIllimusStems = {"facil",    "difficil", "simil",
                                                            "dissimil", "humil",    "gracil"};
 
+// The one-termination adjectives whose stem is a consonant stem (genitive plural -um, neuter
+// plural -a, ablative -e); every other adj3 is an i-stem.
+constexpr std::array<std::string_view, 20> kConsonantStems = {
+    "vetus",   "pauper",    "dives",   "princeps", "particeps", "compos", "impos",
+    "sospes",  "superstes", "caelebs", "deses",    "reses",     "pubes",  "impubes",
+    "degener", "memor",     "immemor", "uber",     "inops",     "supplex"};
+
 std::string RegularSuperlative(const std::string& masculine, const std::string& stem) {
     if (EndsWith(masculine, "er")) {
         return masculine + "rimus";
@@ -78,6 +85,17 @@ Forms DeclineThird(const std::string& masculine, const std::string& feminine,
     return forms;
 }
 
+Forms DeclineConsonantStem(const std::string& nominative, const std::string& stem) {
+    Forms forms{nominative};
+    Append(forms, stem, "is i em e es um ibus a");
+    return forms;
+}
+
+bool IsConsonantStemAdjective(const std::string& nominative) {
+    return std::find(kConsonantStems.begin(), kConsonantStems.end(), nominative) !=
+           kConsonantStems.end();
+}
+
 Forms DeclineComparative(const std::string& comparative) {
     if (comparative == "plus") {
         Forms forms{"plus"};
@@ -132,7 +150,9 @@ Forms ThirdAdjective(const Parts& parts, const Comparison& comparison) {
     if (!oneTermination && neuter != stem + "e") {
         throw ParadigmError("the neuter '" + neuter + "' should be '" + stem + "e'");
     }
-    Forms forms = DeclineThird(parts[0], feminine, neuter, stem, oneTermination);
+    Forms forms = oneTermination && IsConsonantStemAdjective(parts[0])
+                      ? DeclineConsonantStem(parts[0], stem)
+                      : DeclineThird(parts[0], feminine, neuter, stem, oneTermination);
     const std::string adverb = stem + (EndsWith(stem, "nt") ? "er" : "iter");
     AppendComparison(forms, parts[0], stem, adverb, comparison);
     return forms;

@@ -23,6 +23,14 @@ Forms DeclineFirstSecond(const std::string& masculine, const std::string& stem);
 Forms DeclineThird(const std::string& masculine, const std::string& feminine,
                    const std::string& neuter, const std::string& stem, bool oneTermination);
 
+// All forms of a one-termination adjective of a consonant stem (vetus veteris): ablative -e,
+// genitive plural -um, neuter plural -a.
+Forms DeclineConsonantStem(const std::string& nominative, const std::string& stem);
+
+// True for the one-termination adjectives of the 3rd declension that are consonant stems, named
+// by their nominative (vetus, pauper, d~ives, princeps...); all others are i-stems.
+bool IsConsonantStemAdjective(const std::string& nominative);
+
 // All forms of a comparative from its masculine nominative (melior, minor, plus).
 Forms DeclineComparative(const std::string& comparative);
 
@@ -30,7 +38,8 @@ Forms DeclineComparative(const std::string& comparative);
 Forms FirstSecondAdjective(const Parts& parts, const Comparison& comparison);
 
 // Every form of an adj3 line (three nominatives; m/f and neuter; or nominative and genitive)
-// with its comparison and adverbs.
+// with its comparison and adverbs; the consonant stems among one-termination adjectives are
+// declined as such.
 Forms ThirdAdjective(const Parts& parts, const Comparison& comparison);
 
 // Every form of a pronominal adjective (genitive -ius, dative -i) from its three nominatives;

@@ -4,6 +4,7 @@
 #include "SourceParser.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quarvel::hdwgen {
 
@@ -21,13 +22,29 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
     ParsedSource parsed = ParseSource(source, fileName);
     std::vector<SourceError> errors = std::move(parsed.errors);
     IndexResult result;
+    // The forms of every headword first: whether a form with an enclitic joined is a word of
+    // another headword depends on the whole list.
+    std::vector<std::optional<Forms>> forms;
+    FormCounts counts;
     for (const SourceLine& line : parsed.lines) {
         try {
-            Forms forms = FormsOf(line);
-            if (options.enclitics) {
-                forms = WithEnclitics(forms);
-            }
-            result.index += line.key + "\r\n" + FormListLine(forms) + "\r\n";
+            forms.emplace_back(FormsOf(line));
+            CountForms(*forms.back(), counts);
+        } catch (const ParadigmError& e) {
+            forms.emplace_back();
+            errors.push_back(MakeSourceError(fileName, line.number, e.what()));
+        }
+    }
+    for (std::size_t i = 0; i < parsed.lines.size(); ++i) {
+        const SourceLine& line = parsed.lines[i];
+        if (!forms[i]) {
+            continue;
+        }
+        try {
+            // Written or not, the enclitic forms are made, so that keep: is checked either way.
+            Forms all = WithEnclitics(line, *forms[i], counts);
+            const Forms& written = options.enclitics ? all : *forms[i];
+            result.index += line.key + "\r\n" + FormListLine(written) + "\r\n";
         } catch (const ParadigmError& e) {
             errors.push_back(MakeSourceError(fileName, line.number, e.what()));
         }

@@ -10,7 +10,7 @@ namespace quarvel::hdwgen {
 
 // Choices of the index build.
 struct IndexOptions {
-    bool enclitics = true; // add every form with -que, -ne and -ve
+    bool enclitics = true; // add every form with -que, -ne and -ve (see WithEnclitics)
 };
 
 // The bytes of the index, or the errors ("FILE:LINE: message") that prevent it.

@@ -66,7 +66,7 @@ std::string_view PluralEndings(Declension d, bool neuter) {
     case Declension::ThirdIStem:
         return neuter ? "ia ium ibus" : "es ium ibus is";
     case Declension::Fourth:
-        return neuter ? "ua uum ibus ubus" : "us uum ibus ubus";
+        return neuter ? "ua uum ibus" : "us uum ibus";
     case Declension::Fifth:
         return "es erum ebus";
     }
@@ -75,7 +75,7 @@ std::string_view PluralEndings(Declension d, bool neuter) {
 
 } // namespace
 
-Forms DeclineNoun(Declension declension, const Parts& parts) {
+Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth) {
     RequireParts(parts, 3, 3, "nominative, genitive, gender");
     const std::string& nominative = parts[0];
     const std::string& genitive = parts[1];
@@ -84,10 +84,14 @@ Forms DeclineNoun(Declension declension, const Parts& parts) {
     const bool neuter = IsNeuter(parts[2]);
     const Genitives endings = GenitivesOf(declension);
 
+    const bool ubus = declension == Declension::Fourth && fourth == FourthPlural::IbusAndUbus;
     Forms forms{nominative};
     if (EndsWith(genitive, endings.plural) && genitive.size() > endings.plural.size()) {
-        Append(forms, Cut(genitive, endings.plural, "the genitive"),
-               PluralEndings(declension, neuter));
+        const std::string stem = Cut(genitive, endings.plural, "the genitive");
+        Append(forms, stem, PluralEndings(declension, neuter));
+        if (ubus) {
+            forms.push_back(stem + "ubus");
+        }
         return forms;
     }
     const std::string stem = Cut(genitive, endings.singular, "the genitive");
@@ -97,6 +101,9 @@ Forms DeclineNoun(Declension declension, const Parts& parts) {
         forms.push_back(EndsWith(nominative, "ius") ? stem : stem + "e");
     }
     Append(forms, stem, PluralEndings(declension, neuter));
+    if (ubus) {
+        forms.push_back(stem + "ubus");
+    }
     return forms;
 }
 

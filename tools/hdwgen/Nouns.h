@@ -7,8 +7,13 @@ namespace quarvel::hdwgen {
 // The declensions of nouns; ThirdIStem has genitive plural -ium (neuters ablative -i, plural -ia).
 enum class Declension { First, Second, Third, ThirdIStem, Fourth, Fifth };
 
+// The dative and ablative plural of a fourth-declension noun: -ibus, or for the few that the
+// source list marks (artus, lacus, portus, tribus) -ubus as well.
+enum class FourthPlural { Ibus, IbusAndUbus };
+
 // Every case form of a noun in both numbers from nominative, genitive and gender (m f n c);
 // a genitive plural (-arum -orum -um -ium -uum -erum) makes a plural-only noun.
-Forms DeclineNoun(Declension declension, const Parts& parts);
+Forms DeclineNoun(Declension declension, const Parts& parts,
+                  FourthPlural fourth = FourthPlural::Ibus);
 
 } // namespace quarvel::hdwgen

@@ -19,7 +19,10 @@ namespace {
 struct LineOptions {
     Comparison comparison;
     Transitivity transitivity = Transitivity::Transitive;
+    FourthPlural fourth = FourthPlural::Ibus;
 };
+
+constexpr std::string_view kEnclitics[] = {"que", "ne", "ve"};
 
 using Generator = std::function<Forms(const Parts&, const LineOptions&)>;
 
@@ -33,7 +36,8 @@ template <typename F> Generator Adjective(F f) {
 }
 
 Generator Noun(Declension d) {
-    return Plain([d](const Parts& parts) { return DeclineNoun(d, parts); });
+    return
+        [d](const Parts& parts, const LineOptions& o) { return DeclineNoun(d, parts, o.fourth); };
 }
 
 Generator Active(Conjugation c) {
@@ -118,6 +122,13 @@ LineOptions OptionsOf(const SourceLine& line) {
             options.transitivity = Transitivity::Intransitive;
             continue;
         }
+        if (modifier.name == "ubus") {
+            if (line.className != "n4") {
+                throw ParadigmError("ubus is only for n4");
+            }
+            options.fourth = FourthPlural::IbusAndUbus;
+            continue;
+        }
         if (modifier.name != "comp" && modifier.name != "adv") {
             continue;
         }
@@ -134,6 +145,28 @@ LineOptions OptionsOf(const SourceLine& line) {
         }
     }
     return options;
+}
+
+// The words of every modifier of line named name.
+std::unordered_set<std::string> ModifierWords(const SourceLine& line, std::string_view name) {
+    std::unordered_set<std::string> words;
+    for (const Modifier& modifier : line.modifiers) {
+        if (modifier.name == name) {
+            words.insert(modifier.words.begin(), modifier.words.end());
+        }
+    }
+    return words;
+}
+
+// forms with each enclitic joined to each form, in the order of the index.
+Forms Joined(const Forms& forms) {
+    Forms joined;
+    for (std::string_view enclitic : kEnclitics) {
+        for (const std::string& form : forms) {
+            joined.push_back(form + std::string(enclitic));
+        }
+    }
+    return joined;
 }
 
 void RequireForms(const std::vector<std::string>& words, const std::string& where) {
@@ -160,18 +193,18 @@ Forms FormsOf(const SourceLine& line) {
     } catch (const ParadigmError& e) {
         throw ParadigmError(line.className + ": " + e.what());
     }
-    std::unordered_set<std::string> dropped;
     for (const Modifier& modifier : line.modifiers) {
         if (modifier.name == "also") {
             RequireForms(modifier.words, "also: ");
             Append(forms, modifier.words);
-        } else if (modifier.name == "not") {
-            dropped.insert(modifier.words.begin(), modifier.words.end());
         }
     }
     forms = Unique(forms);
+    const std::unordered_set<std::string> dropped = ModifierWords(line, "not");
+    const Forms joined = Joined(forms);
     for (const std::string& form : dropped) {
-        if (std::find(forms.begin(), forms.end(), form) == forms.end()) {
+        if (std::find(forms.begin(), forms.end(), form) == forms.end() &&
+            std::find(joined.begin(), joined.end(), form) == joined.end()) {
             throw ParadigmError("not: '" + form + "' is not a form of this headword");
         }
     }
@@ -184,11 +217,34 @@ Forms FormsOf(const SourceLine& line) {
     return kept;
 }
 
-Forms WithEnclitics(const Forms& forms) {
+void CountForms(const Forms& forms, FormCounts& counts) {
+    for (const std::string& form : Unique(forms)) {
+        ++counts[form];
+    }
+}
+
+Forms WithEnclitics(const SourceLine& line, const Forms& forms, const FormCounts& counts) {
+    const std::unordered_set<std::string> own(forms.begin(), forms.end());
+    const std::unordered_set<std::string> dropped = ModifierWords(line, "not");
+    std::unordered_set<std::string> kept = ModifierWords(line, "keep");
     Forms all = forms;
-    for (std::string_view enclitic : {"que", "ne", "ve"}) {
-        for (const std::string& form : forms) {
-            all.push_back(form + std::string(enclitic));
+    for (std::string& form : Joined(forms)) {
+        if (own.contains(form) || dropped.contains(form)) {
+            continue;
+        }
+        const auto other = counts.find(form);
+        if (other != counts.end() && other->second > 0 && kept.erase(form) == 0) {
+            continue; // a word of another headword, not this one with an enclitic
+        }
+        all.push_back(std::move(form));
+    }
+    // What is left of keep: was not needed: a form that no other headword has, or no form at all.
+    for (const Modifier& modifier : line.modifiers) {
+        for (const std::string& form : modifier.words) {
+            if (modifier.name == "keep" && kept.contains(form)) {
+                throw ParadigmError("keep: '" + form +
+                                    "' is not a form with an enclitic that another headword has");
+            }
         }
     }
     return Unique(all);

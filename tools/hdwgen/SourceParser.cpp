@@ -7,7 +7,10 @@ namespace quarvel::hdwgen {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kModifierNames = {"also", "not", "comp", "adv"};
+constexpr std::array<std::string_view, 5> kModifierNames = {"also", "not", "keep", "comp", "adv"};
+
+// The modifiers that are a single word without a colon.
+constexpr std::array<std::string_view, 2> kFlagNames = {"intr", "ubus"};
 
 class LineError : public std::runtime_error {
 public:
@@ -89,8 +92,10 @@ std::vector<std::string> NormalisedWords(std::string_view text) {
 }
 
 Modifier ParseModifier(std::string_view field) {
-    if (Trim(field) == "intr") {
-        return Modifier{"intr", {}};
+    for (std::string_view flag : kFlagNames) {
+        if (Trim(field) == flag) {
+            return Modifier{std::string(flag), {}};
+        }
     }
     const std::size_t colon = field.find(':');
     const std::string_view name = Trim(field.substr(0, colon));
@@ -100,7 +105,7 @@ Modifier ParseModifier(std::string_view field) {
     }
     if (colon == std::string_view::npos || !known) {
         throw LineError("unknown modifier '" + std::string(Trim(field)) +
-                        "'; expected also:, not:, comp:, adv: or intr");
+                        "'; expected also:, not:, keep:, comp:, adv:, intr or ubus");
     }
     Modifier modifier{std::string(name), NormalisedWords(field.substr(colon + 1))};
     if (modifier.words.empty()) {

@@ -8,7 +8,8 @@
 
 namespace quarvel::hdwgen {
 
-// A modifier field of a source line: "also: F F", "not: F F", "comp: C S", "adv: A A", "intr".
+// A modifier field of a source line: "also: F F", "not: F F", "keep: F F", "comp: C S",
+// "adv: A A", "intr", "ubus".
 struct Modifier {
     std::string name;
     std::vector<std::string> words; // lower-cased, long-vowel marks dropped

@@ -82,6 +82,12 @@ void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines) {
     }
 }
 
+// facio and its compounds in -facio (patefacio) take their present-system passive from fio
+// (fit, fiebat, fieri); the compounds in -ficio (conficio) have passives of their own.
+bool PassiveFromFio(Conjugation c, const std::string& present) {
+    return c == Conjugation::ThirdIo && EndsWith(present, "facio");
+}
+
 } // namespace
 
 Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
@@ -98,7 +104,9 @@ Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
         stem = PresentStem(c, present, parts[1], false);
         Append(forms, PresentActive(c, stem));
         AppendShortImperative(forms, c, stem);
-        Append(forms, PresentPassive(c, stem, t));
+        if (!PassiveFromFio(c, present)) {
+            Append(forms, PresentPassive(c, stem, t));
+        }
         Append(forms, PresentParticipleAndGerund(c, stem, t));
     }
     if (perfect != "-") {

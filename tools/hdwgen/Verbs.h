@@ -6,7 +6,8 @@
 namespace quarvel::hdwgen {
 
 // Every form of an active verb from present, infinitive, perfect, supine ("-" where missing) and
-// an optional future participle; a supine in -urus is taken as the future participle.
+// an optional future participle; a supine in -urus is taken as the future participle. facio and
+// its compounds in -facio have no present-system passive (classical Latin uses fio).
 Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t = Transitivity::Transitive);
 
 // Every form of a deponent from present, infinitive, perfect participle (a following "sum" is

@@ -102,6 +102,40 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
           "quarvel.txt:2: word \"nota\" of paragraph 1 is in no form list of quahdwds.dat",
           "quahdwds.dat:1: empty key line; it would reach the first line of qualex.txt",
           "qualex.txt:2: \"~\" at column 7 is followed by \"I\", not by a lower-case vowel"}},
+        {"marks on vowels Latin has short, in notes and lexicon",
+         [](DataSet& d) {
+             d.text[4] = "vir~um can~it.";
+             d.index[5] = "/cano/canis/canit/canor/";
+             d.lexicon[2] = "cano, canere: to sing; passive can~or";
+         },
+         {"quarvel.txt:5: \"vir~um\": the \"~\" at column 4 marks a vowel long before the final "
+          "\"m\"; a vowel is short before a final m, t, nt or ntur",
+          "quarvel.txt:5: \"can~it\": the \"~\" at column 11 marks a vowel long before the final "
+          "\"t\"; a vowel is short before a final m, t, nt or ntur",
+          "qualex.txt:3: \"can~or\": the \"~\" at column 35 marks a vowel long before the final "
+          "\"r\"; in a word of more than one syllable a vowel is short before a final r or l"}},
+        {"marked words a lookup cannot find or the lexicon marks otherwise",
+         [](DataSet& d) {
+             d.text[0] = "Nota: r~egem, ~armorum.";
+             d.text[4] = "r~egem iterum.";
+             d.lexicon[0] = "arma, arm~orum n. pl.: arms";
+             d.lexicon[2] = "cano, canere: to sing; pl. c~an~es";
+         },
+         {"quarvel.txt:1: warning: \"r~egem\" is in no form list of quahdwds.dat; a lookup of "
+          "\"regem\" finds nothing",
+          "quarvel.txt:1: warning: \"~armorum\" at column 15 is marked otherwise than "
+          "\"arm~orum\" on line 1 of qualex.txt",
+          "qualex.txt:3: warning: \"c~an~es\" is in no form list of quahdwds.dat; a lookup of "
+          "\"canes\" finds nothing"}},
+        {"a form with an enclitic that is a headword of its own",
+         [](DataSet& d) {
+             d.index[5] = "/cano/canis/canoque/";
+             d.index.push_back("canoque");
+             d.index.push_back("/canoque/");
+             d.lexicon.push_back("canoque, adv.: a word made up for the test");
+         },
+         {"quahdwds.dat:6: warning: form \"canoque\" of \"cano\" is \"cano\" with -que joined, "
+          "but it is a word of \"canoque\" (line 7) of its own; a lookup of it shows both"}},
     };
     for (const DataRow& row : rows) {
         SCOPED_TRACE(row.name);

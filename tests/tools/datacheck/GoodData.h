@@ -21,8 +21,8 @@ std::vector<std::string> TextLines(std::size_t n = 21);
 // virumque and cano, an index of three headwords that lists them, their lexicon and a preface.
 struct DataSet {
     std::vector<std::string> text = TextLines();
-    std::vector<std::string> index = {"arma", "/arma/armorum/",    "vir", "/vir/viri/virumque/",
-                                      "cano", "/cano/canis/canit/"};
+    std::vector<std::string> index = {
+        "arma", "/arma/armorum/", "vir", "/vir/viri/virum/virumque/", "cano", "/cano/canis/canit/"};
     std::vector<std::string> lexicon = {"arma, -~orum n. pl.: arms", "vir, v~iri m.: man",
                                         "cano, canere: to sing"};
     std::vector<std::string> preface = {"Praefatio.", "Ad lectorem."};

@@ -14,6 +14,7 @@ struct NounRow {
     Declension declension;
     Parts parts;
     std::string_view forms; // every case of both numbers, written out
+    FourthPlural fourth = FourthPlural::Ibus;
 };
 
 const NounRow kNouns[] = {
@@ -72,11 +73,21 @@ const NounRow kNouns[] = {
     {"fourth exercitus",
      Declension::Fourth,
      {"exercitus", "exercitus", "m"},
-     "exercitus exercitui exercitu exercitum exercituum exercitibus exercitubus"},
+     "exercitus exercitui exercitu exercitum exercituum exercitibus"},
+    {"fourth lacus also in -ubus where the list says so",
+     Declension::Fourth,
+     {"lacus", "lacus", "m"},
+     "lacus lacui lacu lacum lacuum lacibus lacubus",
+     FourthPlural::IbusAndUbus},
+    {"fourth plural only artus also in -ubus",
+     Declension::Fourth,
+     {"artus", "artuum", "m"},
+     "artus artuum artibus artubus",
+     FourthPlural::IbusAndUbus},
     {"fourth neuter cornu",
      Declension::Fourth,
      {"cornu", "cornus", "n"},
-     "cornu cornus cornui cornua cornuum cornibus cornubus"},
+     "cornu cornus cornui cornua cornuum cornibus"},
     {"fifth res", Declension::Fifth, {"res", "rei", "f"}, "res rei rem re rerum rebus"},
     {"fifth dies", Declension::Fifth, {"dies", "diei", "m"}, "dies diei diem die dierum diebus"},
     {"plural only first divitiae",
@@ -103,7 +114,8 @@ const NounRow kNouns[] = {
 
 TEST(Nouns, DeclineEveryCaseOfEachDeclension) {
     for (const NounRow& row : kNouns) {
-        EXPECT_TRUE(SameForms(DeclineNoun(row.declension, row.parts), row.forms)) << row.name;
+        EXPECT_TRUE(SameForms(DeclineNoun(row.declension, row.parts, row.fourth), row.forms))
+            << row.name;
     }
 }
 

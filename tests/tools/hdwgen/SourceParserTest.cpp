@@ -75,9 +75,9 @@ const BadLineRow kBadLines[] = {
     {"only a mark", "a, | forms | ~", "f.txt:1: '~' holds no letter"},
     {"empty parts", "a, | forms |   ", "f.txt:1: no parts given"},
     {"unknown modifier", "a, | forms | et | plus: x",
-     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, comp:, adv: or intr"},
+     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, keep:, comp:, adv:, intr or ubus"},
     {"modifier without colon", "a, | forms | et | also x",
-     "f.txt:1: unknown modifier 'also x'; expected also:, not:, comp:, adv: or intr"},
+     "f.txt:1: unknown modifier 'also x'; expected also:, not:, keep:, comp:, adv:, intr or ubus"},
     {"empty modifier", "a, | forms | et | also:", "f.txt:1: modifier also: lists nothing"},
 };
 

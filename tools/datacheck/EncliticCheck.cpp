@@ -1,0 +1,67 @@
+#include "EncliticCheck.h"
+
+#include "LexiconLookup.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace quarvel::datacheck {
+
+namespace {
+
+constexpr std::string_view Enclitics[] = {"que", "ne", "ve"};
+
+// The forms of a form list, in order.
+std::vector<std::string_view> FormsOf(std::string_view list) {
+    std::vector<std::string_view> forms;
+    std::size_t open = list.find('/');
+    while (open != std::string_view::npos) {
+        std::size_t close = list.find('/', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        if (close > open + 1)
+            forms.push_back(list.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return forms;
+}
+
+} // namespace
+
+void CheckEnclitics(const std::vector<IndexPair>& index, Findings& findings) {
+    std::vector<std::unordered_set<std::string_view>> lists;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> owners;
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        std::vector<std::string_view> forms = FormsOf(index[i].forms);
+        lists.emplace_back(forms.begin(), forms.end());
+        for (std::string_view form : lists.back())
+            owners[form].push_back(i);
+    }
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        std::unordered_set<std::string_view> reported;
+        for (std::string_view form : FormsOf(index[i].forms)) {
+            for (std::string_view enclitic : Enclitics) {
+                if (form.size() <= enclitic.size() || !form.ends_with(enclitic))
+                    continue;
+                std::string_view shorter = form.substr(0, form.size() - enclitic.size());
+                if (!lists[i].contains(shorter))
+                    continue;
+                for (std::size_t other : owners[form]) {
+                    if (other == i || lists[other].contains(shorter) ||
+                        !reported.insert(form).second)
+                        continue;
+                    findings.Warn(LexiconLookup::IndexFile, index[i].keyLine + 1,
+                                  "form " + Quote(form) + " of " + Quote(index[i].key) + " is " +
+                                      Quote(shorter) + " with -" + std::string(enclitic) +
+                                      " joined, but it is a word of " + Quote(index[other].key) +
+                                      " (line " + std::to_string(index[other].keyLine) +
+                                      ") of its own; a lookup of it shows both");
+                }
+            }
+        }
+    }
+}
+
+} // namespace quarvel::datacheck
