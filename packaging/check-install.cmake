@@ -1,5 +1,5 @@
 # Installs the reader under PREFIX and checks that every file is where the desktop menu, the
-# manual and the program itself look for it. Expects BUILD_DIR, PREFIX and WITH_LARGE_ICON.
+# manual and the program itself look for it. Expects BUILD_DIR, PREFIX and ICON_SIDES.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component reader
@@ -15,11 +15,11 @@ set(expected
     share/quarvel/qualex.txt
     share/quarvel/preface.doc
     share/applications/quarvel.desktop
-    share/icons/hicolor/32x32/apps/quarvel.png
+    share/icons/hicolor/scalable/apps/quarvel.svg
     share/man/man1/quarvel.1)
-if(WITH_LARGE_ICON)
-    list(APPEND expected share/icons/hicolor/64x64/apps/quarvel.png)
-endif()
+foreach(side IN LISTS ICON_SIDES)
+    list(APPEND expected share/icons/hicolor/${side}x${side}/apps/quarvel.png)
+endforeach()
 set(missing "")
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${file}")

@@ -18,5 +18,5 @@ endif()
 add_test(NAME packaging.install_lays_out_the_reader
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
             -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-test/usr
-            -DWITH_LARGE_ICON=$<BOOL:${QUARVEL_LARGE_ICON}>
+            "-DICON_SIDES=${QUARVEL_ICON_SIDES}"
             -P "${CMAKE_CURRENT_SOURCE_DIR}/check-install.cmake")
