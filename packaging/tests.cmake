@@ -1,27 +1,27 @@
 # Checks of the install rules, the desktop entry, the AppStream metainfo and the manual page.
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-find_program(APPSTREAMCLI appstreamcli)
-find_program(GROFF groff)
+# A test that the checker PROGRAM (if installed) passes ARGUMENTS (a list) without a word, or
+# with nothing but one line matching SUCCESS where given.
+function(quarvel_quiet_check name program arguments)
+    find_program(checker_${program} ${program})
+    if(NOT checker_${program})
+        return()
+    endif()
+    set(success "")
+    if(ARGC GREATER 3)
+        set(success "-DSUCCESS=${ARGV3}")
+    endif()
+    add_test(NAME packaging.${name}
+        COMMAND ${CMAKE_COMMAND} -DCOMMAND=${checker_${program}} "-DARGUMENTS=${arguments}"
+                ${success} -P "${CMAKE_CURRENT_SOURCE_DIR}/say-nothing.cmake")
+endfunction()
 
-if(DESKTOP_FILE_VALIDATE)
-    add_test(NAME packaging.desktop_entry_validates
-        COMMAND ${CMAKE_COMMAND} -DCOMMAND=${DESKTOP_FILE_VALIDATE}
-                "-DARGUMENTS=${CMAKE_CURRENT_BINARY_DIR}/${QUARVEL_APP_ID}.desktop"
-                -P "${CMAKE_CURRENT_SOURCE_DIR}/say-nothing.cmake")
-endif()
-if(APPSTREAMCLI)
-    add_test(NAME packaging.metainfo_validates
-        COMMAND ${CMAKE_COMMAND} -DCOMMAND=${APPSTREAMCLI}
-                "-DARGUMENTS=validate;--no-net;--pedantic;--no-color;${CMAKE_CURRENT_SOURCE_DIR}/${QUARVEL_APP_ID}.metainfo.xml"
-                "-DSUCCESS=[^A-Za-z]*Validation was successful\\."
-                -P "${CMAKE_CURRENT_SOURCE_DIR}/say-nothing.cmake")
-endif()
-if(GROFF)
-    add_test(NAME packaging.manual_page_formats_without_warnings
-        COMMAND ${CMAKE_COMMAND} -DCOMMAND=${GROFF}
-                "-DARGUMENTS=-man;-ww;-z;-Tutf8;${CMAKE_CURRENT_SOURCE_DIR}/quarvel.1"
-                -P "${CMAKE_CURRENT_SOURCE_DIR}/say-nothing.cmake")
-endif()
+quarvel_quiet_check(desktop_entry_validates desktop-file-validate
+    "${CMAKE_CURRENT_BINARY_DIR}/${QUARVEL_APP_ID}.desktop")
+quarvel_quiet_check(metainfo_validates appstreamcli
+    "validate;--no-net;--pedantic;--no-color;${CMAKE_CURRENT_SOURCE_DIR}/${QUARVEL_APP_ID}.metainfo.xml"
+    "[^A-Za-z]*Validation was successful\\.")
+quarvel_quiet_check(manual_page_formats_without_warnings groff
+    "-man;-ww;-z;-Tutf8;${CMAKE_CURRENT_SOURCE_DIR}/quarvel.1")
 
 add_test(NAME packaging.install_lays_out_the_reader
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
@@ -29,3 +29,4 @@ add_test(NAME packaging.install_lays_out_the_reader
             "-DICON_SIDES=${QUARVEL_ICON_SIDES}"
             -DAPP_ID=${QUARVEL_APP_ID}
             -P "${CMAKE_CURRENT_SOURCE_DIR}/check-install.cmake")
+
