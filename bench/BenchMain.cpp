@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the reader's speed, each beside its floor. Data sets are written into the
 // folder given with --data=FOLDER, or into a fresh folder under /tmp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs the registered benchmarks and prints, after Google Benchmark's own report, one table of

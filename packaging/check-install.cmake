@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the reader under PREFIX and checks that every file is where the desktop menu, the
 # manual, software centres, Debian's tools and the program itself look for it. Expects BUILD_DIR,
 # PREFIX, ICON_SIDES and APP_ID (the AppStream ID, which names the desktop entry).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND with ARGUMENTS (a list) and fails unless it succeeds and prints nothing at all,
 # or, where SUCCESS (a regular expression) is given, nothing but one line that it matches whole:
 # the checkers used here report every finding, hints included, as a line of output.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the install rules, the desktop entry, the AppStream metainfo and the manual page.
 # A test that the checker PROGRAM (if installed) passes ARGUMENTS (a list) without a word, or
 # with nothing but one line matching SUCCESS where given.
@@ -30,3 +31,10 @@ add_test(NAME packaging.install_lays_out_the_reader
             -DAPP_ID=${QUARVEL_APP_ID}
             -P "${CMAKE_CURRENT_SOURCE_DIR}/check-install.cmake")
 
+# Every source file names its licence (in a git checkout, which lists the tracked files).
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
+    add_test(NAME packaging.source_files_name_their_licence
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                -P "${CMAKE_CURRENT_SOURCE_DIR}/licence-lines.cmake")
+endif()

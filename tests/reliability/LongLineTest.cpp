@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single line of 50 MB in each data file, and line ends that fall on the reader's block
 // boundary: read whole, never cut, on disk as in memory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reduction of a picture to a palette chosen beforehand, the form the title picture and the
 // 16-colour icon are stored in.
 #pragma once

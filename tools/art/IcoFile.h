@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one kind of icon file Qt does not write: a single opaque 16-colour (4-bit) entry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture and the program icon, drawn from their SVG sources into the files the
 // program and the package ship.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarvel-art: draws the title picture and the program icon from their SVG sources.
 #include "Pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed palettes and the reduction of a picture to one of them.
 #include "FixedPalette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16-colour ICO writer: header fields, row order, nibble order, padding and refusals.
 #include "IcoFile.h"
 #include "file_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the pictures from SVG sources: the files made, their sizes, and the sources refused.
 #include "Pictures.h"
 

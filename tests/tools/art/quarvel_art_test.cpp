@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool, run into a fresh folder, writes exactly the committed files, the same on every run,
 // and fails plainly on a bad command line or source.
 #include "Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed desktop icons: a PNG of every side the package installs, each the icon itself.
 #include "Pictures.h"
 #include "file_bytes.h"

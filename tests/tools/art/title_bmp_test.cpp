@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed title picture: its headers, and a cream disc on white drawn in black.
 #include "file_bytes.h"
 
