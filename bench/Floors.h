@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The floors that the figures are measured against: the plain cost of reading the same bytes

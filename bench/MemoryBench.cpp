@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figure 4: how much a lookup on the dictionary-sized data set raises the peak resident memory
 // of an idle process. Each lookup runs in a child forked from the idle process, whose peak is
 // reset to its current size first; the child reports its peak before and after.

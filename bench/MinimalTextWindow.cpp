@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, informative floor for start-up: the minimal window with one line of text on it, so
 // that the font set-up every window with text pays is part of the floor too.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs each figure and its floor in turn, repetition by repetition, so that the machine's drift

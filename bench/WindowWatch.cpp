@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and times it from the moment it is started until the X server maps a window
 // of the given size, and until the program has first drawn into that window, which is when the
 // window is on show with what it holds; then lets it idle a moment, ends it, and reports its peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CleanWord against the letter rule, on any bytes.
 
 #include "CleanWord.h"

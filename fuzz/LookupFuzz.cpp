@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lookup over any index and lexicon: a selection goes through the capture (clipboard,
 // CleanWord) to LexiconLookup, and the definition box must show what a plain reading of the two
 // files by the same line rules gives. An index that ends after a key line must end in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadPreface on any file content, read in chunks of any size: every line with CR LF, or a
 // DataFileError naming preface.doc when the file holds no line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading control over any paragraph file: the input gives the size of the reader's blocks,
 // a sequence of moves and the file itself. After every move the state must be what the reading
 // rules make of the file: the counter within 1 to 21, exactly one box on show, the title naming

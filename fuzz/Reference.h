@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Plain, slow restatements of the reading rules, written apart from the core so that the fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How a fuzz target reports a broken rule: a message, then an abort, so that libFuzzer keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ExpandVowelMarks against the step-by-step rule, on any bytes.
 
 #include "Reference.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/ from small fixtures.
 
 The seeds are committed; run this again only to change them. Each seed is in the input layout

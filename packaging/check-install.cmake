@@ -1,5 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the reader under PREFIX and checks that every file is where the desktop menu, the
-# manual and the program itself look for it. Expects BUILD_DIR, PREFIX and WITH_LARGE_ICON.
+# manual, software centres, Debian's tools and the program itself look for it. Expects BUILD_DIR,
+# PREFIX, ICON_SIDES and APP_ID (the AppStream ID, which names the desktop entry).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component reader
@@ -14,12 +16,15 @@ set(expected
     share/quarvel/quahdwds.dat
     share/quarvel/qualex.txt
     share/quarvel/preface.doc
-    share/applications/quarvel.desktop
-    share/icons/hicolor/32x32/apps/quarvel.png
-    share/man/man1/quarvel.1)
-if(WITH_LARGE_ICON)
-    list(APPEND expected share/icons/hicolor/64x64/apps/quarvel.png)
-endif()
+    share/applications/${APP_ID}.desktop
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/icons/hicolor/scalable/apps/quarvel.svg
+    share/man/man1/quarvel.1.gz
+    share/doc/quarvel/copyright
+    share/doc/quarvel/changelog.gz)
+foreach(side IN LISTS ICON_SIDES)
+    list(APPEND expected share/icons/hicolor/${side}x${side}/apps/quarvel.png)
+endforeach()
 set(missing "")
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${file}")
@@ -34,13 +39,23 @@ if(not_executable)
     message(FATAL_ERROR "${PREFIX}/bin/quarvel is not executable")
 endif()
 
+# The installed program finds its libraries in the system's folders alone.
+find_program(READELF readelf)
+if(READELF)
+    execute_process(COMMAND "${READELF}" --dynamic "${PREFIX}/bin/quarvel"
+        OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR dynamic MATCHES "RUNPATH|RPATH")
+        message(FATAL_ERROR "${PREFIX}/bin/quarvel carries a library search path:\n${dynamic}")
+    endif()
+endif()
+
 # The menu starts the program in the installed data folder, named by its absolute path.
-file(STRINGS "${PREFIX}/share/applications/quarvel.desktop" path_lines REGEX "^Path=")
+file(STRINGS "${PREFIX}/share/applications/${APP_ID}.desktop" path_lines REGEX "^Path=")
 if(NOT path_lines STREQUAL "Path=${PREFIX}/share/quarvel")
     message(FATAL_ERROR
         "The desktop entry says '${path_lines}', not 'Path=${PREFIX}/share/quarvel'")
 endif()
-file(STRINGS "${PREFIX}/share/applications/quarvel.desktop" exec_lines REGEX "^Exec=")
+file(STRINGS "${PREFIX}/share/applications/${APP_ID}.desktop" exec_lines REGEX "^Exec=")
 if(NOT exec_lines STREQUAL "Exec=${PREFIX}/bin/quarvel")
     message(FATAL_ERROR "The desktop entry says '${exec_lines}', not 'Exec=${PREFIX}/bin/quarvel'")
 endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` and by cpack: writes the desktop entry whose Path= names the data folder
 # under the prefix being installed to, so that the entry and the files it points at always agree.
 # Expects QUARVEL_ENTRY_TEMPLATE, QUARVEL_ENTRY_OUTPUT, QUARVEL_BINDIR and QUARVEL_DATADIR (each

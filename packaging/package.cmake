@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: quarvel_<version>_<arch>.deb, installed under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quarvel)
@@ -5,10 +6,13 @@ set(CPACK_PACKAGE_VENDOR "The Quarvel developers")
 set(CPACK_PACKAGE_CONTACT "The Quarvel developers <quarvel@example.org>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader of a Latin text with notes and a dictionary")
+# The extended description, in lines of at most 80 characters as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quarvel shows a classical Latin prose text of 21 paragraphs one paragraph at a time, with
-English notes on each. Double-clicking a Latin word shows its dictionary entries; F5 switches
-the interface between Latin and English.")
+    "Quarvel shows a Latin prose text of 21 paragraphs, composed for this reader
+in the classical manner, one paragraph at a time, with English notes on each.
+Double-clicking a Latin word shows its dictionary entries; F5 switches the
+interface between Latin and English.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quarvel.example.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install with DESTDIR, so that the install step sees the real prefix /usr, which the desktop
 # entry writes into its Exec= and Path= keys.

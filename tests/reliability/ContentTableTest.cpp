@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad contents of the four data files, held in memory: each row spoils one file of the good
 // folder, runs the actions where that file is read, and states what must be on show afterwards
 // and which error, if any, must end the run. No row may crash, hang or show anything else.

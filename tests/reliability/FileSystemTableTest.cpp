@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each of the four data files missing, a folder in its place, unreadable, failing to read, or
 // empty, in a real folder on disk that the test works in: the row runs the action that reads the
 // file and states what must be on show or which message must end the run.

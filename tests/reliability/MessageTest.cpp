@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages must name the fault that is there: a person mends the file by them.
 
 #include "GoodData.h"

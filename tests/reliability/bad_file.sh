@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb in a data folder with one bad file and does what makes the
 # program read it. A faulty file must bring a message box, and once it is answered the program
 # must end with a status that is neither 0 nor a signal's; odd bytes that the rules allow must be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole session of the real program under Xvfb in a data folder made read-only: start,
 # Continue, steps, a view switch, jumps, lookups, the about window, language switches, Exit,
 # Continue again, Exit and Quit. Afterwards no file in the data folder, which is the working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small recording fakes of the display interfaces and fixture builders, shared by the core tests.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the test scripts that run the real program under a private X server; sourced, not run.
 # Sets up a work folder and an Xvfb on a free display, and offers waits on windows by name. The
 # scripts run with errexit, so a wait that fails inside $(...) ends the script too.

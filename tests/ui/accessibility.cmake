@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The accessible names and descriptions of the windows' controls, read through Qt's
 # accessibility interface on the offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

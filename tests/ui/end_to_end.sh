@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under a private X server, in a folder of small data files: start,
 # Continue, steps, a jump, a lookup through the clipboard, F5, the about window, Exit and Quit;
 # then a start in a folder without data files. Usage: end_to_end.sh path/to/quarvel

@@ -1,48 +1,70 @@
-// quarvel-art: draws the title picture and the program icon into a folder.
-#include "dib_files.h"
-#include "icon_picture.h"
-#include "png_file.h"
-#include "title_picture.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quarvel-art: draws the title picture and the program icon from their SVG sources.
+#include "Pictures.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <string>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
 
 namespace {
 
-// Writes bytes to path; on failure tells why on standard error and returns false.
-bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
+// The same pixels on every machine with the same Debian packages: no display, only the fonts of
+// fonts-liberation and fonts-dejavu-core with fixed rendering settings (fonts.conf beside this
+// file), and none of the processor-specific drawing routines Qt would otherwise pick at run time.
+void setUpDrawing() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("FONTCONFIG_FILE", QUARVEL_ART_FONTS_CONF);
+    qputenv("QT_NO_CPU_FEATURE",
+            "sse3 ssse3 sse4.1 sse4.2 avx avx2 avx512f avx512bw avx512cd avx512dq avx512vl "
+            "avx512ifma avx512vbmi avx512vbmi2 fma f16c");
+}
+
+QByteArray readSource(const QDir& folder, const QString& name) {
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(file.fileName().toStdString() + ": " +
+                                 file.errorString().toStdString());
     }
-    if (!out) {
-        std::cerr << "quarvel-art: cannot write " << path.string() << ": " << std::strerror(errno)
-                  << '\n';
-        return false;
+    return file.readAll();
+}
+
+void writeFile(const QDir& folder, const quarvel::art::PictureFile& picture) {
+    QFile file(folder.filePath(picture.name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(picture.bytes) != picture.bytes.size() || !file.flush()) {
+        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
+                                 file.errorString().toStdString());
     }
-    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: quarvel-art OUTPUT_FOLDER\n"
-                     "writes title.bmp, quarvel.ico, quarvel.png and quarvel-64.png\n";
+    if (argc != 3) {
+        std::fputs("usage: quarvel-art SOURCE_FOLDER OUTPUT_FOLDER\n"
+                   "draws title.svg and quarvel.svg of SOURCE_FOLDER into title.bmp, quarvel.ico,\n"
+                   "the PNG icons and the scalable icon quarvel.svg in OUTPUT_FOLDER\n",
+                   stderr);
         return 2;
     }
-    namespace art = quarvel::art;
-    const std::filesystem::path folder = argv[1];
-    const art::IndexedImage icon = art::drawIcon(32);
-    const bool written =
-        writeFile(folder / "title.bmp", art::encodeBmp8(art::drawTitlePicture())) &&
-        writeFile(folder / "quarvel.ico", art::encodeIco4(icon)) &&
-        writeFile(folder / "quarvel.png", art::encodePng(icon)) &&
-        writeFile(folder / "quarvel-64.png", art::encodePng(art::drawIcon(64)));
-    return written ? 0 : 1;
+    setUpDrawing();
+    QGuiApplication application(argc, argv);
+    try {
+        const QDir sources(QString::fromLocal8Bit(argv[1]));
+        const QDir output(QString::fromLocal8Bit(argv[2]));
+        const QList<quarvel::art::PictureFile> pictures =
+            quarvel::art::drawPictures(readSource(sources, QStringLiteral("title.svg")),
+                                       readSource(sources, QStringLiteral("quarvel.svg")));
+        for (const quarvel::art::PictureFile& picture : pictures) {
+            writeFile(output, picture);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quarvel-art: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }

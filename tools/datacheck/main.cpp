@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarvel-datacheck [FOLDER]: checks the data files of a folder as the reader would read them.
 #include "CommandLine.h"
 #include "DataCheck.h"

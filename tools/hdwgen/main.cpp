@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarvel-hdwgen: writes the headword index from the headword source list.
 //   quarvel-hdwgen [--no-enclitics] SOURCE INDEX
 // Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.

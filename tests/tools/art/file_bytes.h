@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading files and little- and big-endian numbers for the tests of the art files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed program icon: a 32 by 32, 16-colour ICO, and where its colours lie.
 #include "file_bytes.h"
 

@@ -1,32 +1,31 @@
-// The committed desktop icons in PNG form: signature and the size in their IHDR chunks.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The committed desktop icons: a PNG of every side the package installs, each the icon itself.
+#include "Pictures.h"
 #include "file_bytes.h"
-#include "png_file.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace quarvel::art::test {
 namespace {
 
-// Checks signature, a well-formed IHDR with a correct CRC, and the side length.
-void expectPngOfSide(const std::string& name, std::uint32_t side) {
-    SCOPED_TRACE(name);
-    const std::string png = readFile(dataFile(name));
-    ASSERT_GE(png.size(), 33u);
-    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(be32(png, 8), 13u) << "IHDR length";
-    EXPECT_EQ(png.substr(12, 4), "IHDR");
-    EXPECT_EQ(be32(png, 16), side) << "width";
-    EXPECT_EQ(be32(png, 20), side) << "height";
-    EXPECT_EQ(be32(png, 29), crc32(png.substr(12, 17))) << "IHDR CRC";
-    EXPECT_EQ(png.substr(png.size() - 12), std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12));
-}
-
-TEST(QuarvelPng, Is32By32) {
-    expectPngOfSide("quarvel.png", 32);
-}
-
-TEST(QuarvelPng, LargeIconIs64By64) {
-    expectPngOfSide("quarvel-64.png", 64);
+TEST(QuarvelPng, EverySideIsASquarePngOfTheIconOnDarkBlue) {
+    for (int side : kIconSides) {
+        const std::string name = pngIconName(side).toStdString();
+        SCOPED_TRACE(name);
+        const std::string bytes = readFile(dataFile(name));
+        ASSERT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        const QImage png = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
+        ASSERT_EQ(png.size(), QSize(side, side));
+        EXPECT_EQ(png.pixel(0, 0), qRgb(0, 0, 128)) << "top left corner";
+        EXPECT_EQ(png.pixel(side - 1, side - 1), qRgb(0, 0, 128)) << "bottom right corner";
+        // The crescent's middle, left of the centre, is yellow at every size.
+        const QRgb crescent = png.pixel(side * 14 / 100, side * 46 / 100);
+        EXPECT_GT(qRed(crescent), 200);
+        EXPECT_GT(qGreen(crescent), 200);
+        EXPECT_LT(qBlue(crescent), 60);
+    }
 }
 
 } // namespace

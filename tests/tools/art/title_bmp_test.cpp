@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed title picture: its headers, and a cream disc on white drawn in black.
 #include "file_bytes.h"
 
@@ -94,6 +95,35 @@ TEST_F(TitleBmp, InsideTheCircleBlackLinesStandOnCream) {
     EXPECT_TRUE(r > 200 && r >= g && g > b && b + 20 < r) << "ground " << r << "," << g << "," << b;
     const std::array<std::uint32_t, 3> black = {0, 0, 0};
     EXPECT_GT(counts[black], 1000) << "black pixels";
+}
+
+// The two rings of lettering between 44 and 70 pixels from the centre carry letters all round:
+// ink in each of sixteen sectors of both rings.
+TEST_F(TitleBmp, LetteringRingsCarryInkAllRound) {
+    ASSERT_EQ(bmp.size(), 54390u);
+    struct Ring {
+        const char* name;
+        double inner;
+        double outer;
+    };
+    const Ring rings[] = {{"outer lettering", 57.5, 69.5}, {"inner lettering", 44.8, 54.5}};
+    for (const Ring& ring : rings) {
+        std::array<int, 16> dark{};
+        for (std::uint32_t y = 0; y < kHeight; ++y) {
+            for (std::uint32_t x = 0; x < kWidth; ++x) {
+                const double dx = x + 0.5 - 112;
+                const double dy = y + 0.5 - 119;
+                const double r = std::hypot(dx, dy);
+                if (r > ring.inner && r < ring.outer && colourAt(x, y)[0] < 100) {
+                    const double turn = (std::atan2(dy, dx) + M_PI) / (2 * M_PI);
+                    ++dark[static_cast<std::size_t>(turn * 16) % 16];
+                }
+            }
+        }
+        for (std::size_t sector = 0; sector < dark.size(); ++sector) {
+            EXPECT_GT(dark[sector], 10) << ring.name << ", sector " << sector;
+        }
+    }
 }
 
 } // namespace

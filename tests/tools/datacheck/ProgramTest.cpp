@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built checker on folders on disk, for its output and its exit status.
 #include "GoodData.h"
 

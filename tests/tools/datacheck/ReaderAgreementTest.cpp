@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data set the checker passes must read cleanly in the reader itself: these tests run the core's
 // paragraph reader and lookup over the good data set and over the faults the checker reports.
 #include "DataCheck.h"

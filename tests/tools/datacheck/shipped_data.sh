@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the data checker on the shipped data folder. Exits 77 (skipped) while the paragraph file or
 # the headword index does not exist yet; otherwise fails on a fault (the checker's status) and on
 # a warning too, since every warning of the shipped data has been dealt with.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the generator on the source list and compares its output byte for byte with the
 # committed index. Arguments: TOOL, SOURCE, INDEX, OUTPUT.
 if(NOT EXISTS "${SOURCE}")

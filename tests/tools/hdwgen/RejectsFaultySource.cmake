@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the generator on a faulty source list: it must exit with status 1, name each fault with
 # file and line on its error output, and leave no index behind. Arguments: TOOL, SOURCE, OUTPUT.
 file(REMOVE "${OUTPUT}")
