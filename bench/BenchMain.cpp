@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the reader's speed, each beside its floor, measured in turn.
 //
 //   quarvel_bench [--data=FOLDER] [--repetitions=N] [--filter=TEXT]

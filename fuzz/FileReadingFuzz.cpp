@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading control over a real paragraph file on disk that changes while it is read: the file
 // is written into a folder of this process's own, and before any move it may be shrunk, grown or
 // replaced by another file. Whatever the file held at any time, every move must end with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file changed on disk while the program reads it: shrunk, cut to nothing, grown, replaced
 // by another file or deleted between two actions, or while a reader holds it open. Each gives the
 // old text, the new text or a message, and never a signal: the reader only reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and sections up to the reader's limits are read whole, and one byte more is refused with a
 // message naming the file, the line and the limit: a line of 50 MB in each data file, a file of NUL
 // bytes, sections of many short lines, and line ends that fall on the reader's block boundary; on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms that classical Latin has and has not, as the whole index gives them for a few source
 // lines: each row names the headword it looks at, forms that must be in its list and forms that
 // must not.
