@@ -14,7 +14,8 @@ constexpr int CarriageReturn = 13;
 int CharacterCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return CarriageReturn;
-    if (event.text().isEmpty())
+    // X11 gives Delete the text of character 127, yet Delete is an editing key like the arrows.
+    if (event.key() == Qt::Key_Delete || event.text().isEmpty())
         return 0;
     return static_cast<unsigned char>(EncodeCp1252(event.text().left(1)).front());
 }

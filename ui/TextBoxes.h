@@ -9,7 +9,7 @@ namespace quarvel {
 
 // The character code of a key press as the core counts it: 13 for Enter (and any key that types
 // a carriage return), the code page 1252 byte of the typed character otherwise, 0 when the key
-// types no character.
+// types no character (Delete included, whatever text the system gives it).
 int CharacterCode(const QKeyEvent& event);
 
 // A multi-line text box that reports clicks, double-clicks and typed characters. A slot of

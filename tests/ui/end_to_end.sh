@@ -61,6 +61,10 @@ done
 xdotool windowfocus --sync "$main" key F5
 xdotool windowfocus --sync "$main" key alt+a
 about=$(window '^About this work$')
+# Delete reaches the window as the character 127, yet it types nothing: the window stays.
+xdotool windowfocus --sync "$about" key Delete
+sleep 0.3
+xdotool search --onlyvisible --name '^About this work$' >/dev/null || fail "Delete hid the about window"
 xdotool windowfocus --sync "$about" key x
 gone '^About this work$'
 
