@@ -79,6 +79,10 @@ void Quarvel::createControls() {
         layout::Place(*controls[i], Controls[i]);
     layout::OrderTabs(Controls, controls);
 
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton* button : {revButton_, noteButton_, forButton_})
+        button->setAutoDefault(true);
+
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
     lexBox_->setTextInteractionFlags(Qt::NoTextInteraction);
     noteButton_->setFocus();

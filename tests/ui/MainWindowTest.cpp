@@ -157,6 +157,26 @@ const WiringRow WiringRows[] = {
     {"NoteButtonSpaceWhileFocused", Nothing,
      [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Space); },
      [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"NoteButtonEnterWhileFocused", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"NoteButtonKeypadEnterWhileFocused", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Enter, Qt::KeypadModifier); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"ForButtonEnterWhileFocused", [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Tab); },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"ForButtonSpaceWhileFocused", [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Tab); },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Space); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"RevButtonEnterWhileFocused",
+     [](MainWindowTest& t) {
+         Click(t.Main().findChild<QPushButton*>("ForButton"));
+         Click(t.Main().findChild<QPushButton*>("ForButton"));
+         t.Main().findChild<QPushButton*>("RevButton")->setFocus(Qt::TabFocusReason);
+     },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
     {"LatinTextBoxDoubleClick", Nothing,
      [](MainWindowTest& t) { DoubleClick(&t.Main(), CharacterPoint(t.Latin(), 13)); },
      [](MainWindowTest& t) {

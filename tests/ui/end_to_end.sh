@@ -68,7 +68,16 @@ xdotool search --onlyvisible --name '^About this work$' >/dev/null || fail "Dele
 xdotool windowfocus --sync "$about" key x
 gone '^About this work$'
 
-# Exit ("E&xit") brings back the title window; Quit ("&Quit") ends the program.
+# Exit ("E&xit") brings back the title window, where Enter presses the focused Continue and
+# the reading window comes back where it was left.
+xdotool windowfocus --sync "$main" key alt+x
+title=$(window '^Quarvel Dravonis$')
+gone 'Capitulum'
+xdotool windowfocus --sync "$title" key Return
+main=$(window 'Capitulum  7$')
+gone '^Quarvel Dravonis$'
+
+# Exit again; Quit ("&Quit") ends the program.
 xdotool windowfocus --sync "$main" key alt+x
 title=$(window '^Quarvel Dravonis$')
 gone 'Capitulum'
