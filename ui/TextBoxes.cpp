@@ -2,8 +2,10 @@
 
 #include "Cp1252.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 namespace quarvel {
 
@@ -20,7 +22,33 @@ int CharacterCode(const QKeyEvent& event) {
     return static_cast<unsigned char>(EncodeCp1252(event.text().left(1)).front());
 }
 
+void CaptureTextBox::mousePressEvent(QMouseEvent* event) {
+    // The toolkit would take a third click for a selection of the whole line, and its release
+    // would look up the line run together; here the third click leaves the double-click's word
+    // selected and looked up, and neither its press nor its release reaches the box.
+    if (event->button() == Qt::LeftButton && continuesMultiClick(*event)) {
+        sinceDoubleClick_.invalidate();
+        thirdClickHeld_ = true;
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void CaptureTextBox::mouseMoveEvent(QMouseEvent* event) {
+    if (thirdClickHeld_) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
 void CaptureTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && thirdClickHeld_) {
+        thirdClickHeld_ = false;
+        event->accept();
+        return;
+    }
     QPlainTextEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
@@ -37,7 +65,16 @@ void CaptureTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     releaseEndsDoubleClick_ = true;
+    sinceDoubleClick_.start();
+    doubleClickPlace_ = event->position().toPoint();
     emit doubleClicked();
+}
+
+bool CaptureTextBox::continuesMultiClick(const QMouseEvent& event) const {
+    return sinceDoubleClick_.isValid() &&
+           sinceDoubleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+           (event.position().toPoint() - doubleClickPlace_).manhattanLength() <
+               QGuiApplication::styleHints()->startDragDistance();
 }
 
 void CaptureTextBox::keyPressEvent(QKeyEvent* event) {

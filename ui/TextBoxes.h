@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QWidget>
 
 class QKeyEvent;
@@ -13,7 +15,8 @@ namespace quarvel {
 int CharacterCode(const QKeyEvent& event);
 
 // A multi-line text box that reports clicks, double-clicks and typed characters. A slot of
-// characterTyped may set the code to 0 to swallow the key.
+// characterTyped may set the code to 0 to swallow the key. A third click right after a
+// double-click, at its place, does nothing: the double-click's word stays selected.
 class CaptureTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -26,13 +29,23 @@ signals:
     void characterTyped(int& code);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A press soon after a double-click and at its place: the third click of a multi-click.
+    bool continuesMultiClick(const QMouseEvent& event) const;
+
     // The release that ends a double-click is not a click of its own.
     bool releaseEndsDoubleClick_ = false;
+    // The press of a third click was passed over; so is its release.
+    bool thirdClickHeld_ = false;
+    // When and where the last double-click was.
+    QElapsedTimer sinceDoubleClick_;
+    QPoint doubleClickPlace_;
 };
 
 // An empty area that can take the focus and reports the keys that type a character. Other keys

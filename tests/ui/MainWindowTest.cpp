@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -484,6 +485,47 @@ TEST_F(MainWindowTest, ADoubleClickLooksUpOnceAndAClickWithoutSelectionNotAtAll)
     Click(Latin());
     EXPECT_EQ(counting.opens["quahdwds.dat"], 1);
 }
+
+struct ThirdClickRow {
+    const char* name;
+    int index;        // the character clicked the third time
+    bool waitFirst;   // whether the double-click interval passes before the third click
+    bool keepsTheWord; // false: an ordinary click, which empties the clipboard
+};
+
+class ThirdClick : public MainWindowTest, public ::testing::WithParamInterface<ThirdClickRow> {};
+
+// The events arrive as a triple-click gives them: press, release, press (a double-click),
+// release, press, release.
+TEST_P(ThirdClick, LooksUpNoMoreThanTheDoubleClick) {
+    const ThirdClickRow& row = GetParam();
+    CountingFolder counting;
+    session = std::make_unique<Session>(counting);
+    ASSERT_TRUE(session->Start());
+    ContinueReading();
+    DoubleClick(&Main(), CharacterPoint(Latin(), 13));
+    ASSERT_EQ(Clipboard(), QStringLiteral("omnis"));
+    if (row.waitFirst)
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QTest::mouseClick(Main().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CharacterPoint(Latin(), row.index));
+    EXPECT_EQ(Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
+    EXPECT_EQ(counting.opens["quahdwds.dat"], 1) << "looked up again";
+    if (row.keepsTheWord) {
+        EXPECT_EQ(session->Lookup().Word, "/omnis/");
+        EXPECT_EQ(Clipboard(), QStringLiteral("omnis"));
+        EXPECT_EQ(Latin()->textCursor().selectedText(), QStringLiteral("omnis"));
+    } else {
+        EXPECT_EQ(Clipboard(), QString()) << "not an ordinary click";
+        EXPECT_FALSE(Latin()->textCursor().hasSelection());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ThirdClick,
+                         ::testing::Values(ThirdClickRow{"AtOnceOnTheWord", 13, false, true},
+                                           ThirdClickRow{"AtOnceElsewhere", 30, false, false},
+                                           ThirdClickRow{"AfterTheInterval", 13, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, FontsAreTheirSubstitutesAtTheGivenSizes) {
     StartReader();

@@ -57,6 +57,13 @@ for _ in $(seq 1 100); do
 done
 [ "$clipboard" = "Gallia" ] || fail "the clipboard holds '$clipboard', expected 'Gallia'"
 
+# A triple-click on the same word looks up no more than the double-click did.
+sleep 1
+xdotool mousemove --window "$main" 40 $((menu + 26)) click --repeat 3 --delay 50 1
+sleep 0.5
+clipboard=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$clipboard" = "Gallia" ] || fail "after a triple-click the clipboard holds '$clipboard'"
+
 # F5 switches to English: the about item is now "&About this work", and so is the new window.
 xdotool windowfocus --sync "$main" key F5
 xdotool windowfocus --sync "$main" key alt+a
