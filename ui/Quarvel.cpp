@@ -35,12 +35,14 @@ constexpr Control Controls[] = {
  //  name            left, top, width, height back   text   font    scroll    tab shown   state
     {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown,   Enabled},
     {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden,  Enabled},
-    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    5, Shown,   Disabled},
+    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown, Enabled},
     {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown,   Enabled},
     {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown,   Enabled},
     {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown,   Enabled},
 };
 // clang-format on
+// LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see
+// ShowOnlyBox.
 
 const char* const StartTitle = " Quarvel Dravonis";
 const char* const StepBackCaption = " <<";
@@ -68,7 +70,7 @@ void Quarvel::createControls() {
 
     latinTextBox_ = new CaptureTextBox(client);
     noteBox_ = new QPlainTextEdit(client);
-    lexBox_ = new QPlainTextEdit(client);
+    lexBox_ = new ShowOnlyBox(client);
     revButton_ = new QPushButton(QString::fromLatin1(StepBackCaption), client);
     noteButton_ = new QPushButton(FromCore(TextsFor(0).ShowNotes), client);
     forButton_ = new QPushButton(QString::fromLatin1(StepForwardCaption), client);
@@ -83,8 +85,8 @@ void Quarvel::createControls() {
     for (QPushButton* button : {revButton_, noteButton_, forButton_})
         button->setAutoDefault(true);
 
+    lexBox_->showOnly();
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
-    lexBox_->setTextInteractionFlags(Qt::NoTextInteraction);
     noteButton_->setFocus();
 }
 
@@ -139,6 +141,10 @@ void Quarvel::load() {
 
 QPlainTextEdit* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
+}
+
+QPlainTextEdit* Quarvel::lexBox() const {
+    return lexBox_;
 }
 
 QAction* Quarvel::menuItem(Caption which) const {

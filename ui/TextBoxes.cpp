@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyleHints>
+#include <QWheelEvent>
 
 namespace quarvel {
 
@@ -87,6 +89,20 @@ void CaptureTextBox::keyPressEvent(QKeyEvent* event) {
         }
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void ShowOnlyBox::showOnly() {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void ShowOnlyBox::wheelEvent(QWheelEvent* event) {
+    // Past the text box's own handler, which zooms a read-only text on Ctrl and the wheel.
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 KeyStrip::KeyStrip(QWidget* parent) : QWidget(parent) {

@@ -48,6 +48,22 @@ private:
     QPoint doubleClickPlace_;
 };
 
+// A multi-line box that only shows its text: it never takes the focus and the user can neither
+// select nor edit its text, but can scroll it with the wheel or the vertical scroll bar, which
+// appears only while the text needs more lines than the box shows.
+class ShowOnlyBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ShowOnlyBox(QWidget* parent) : QPlainTextEdit(parent) {}
+    // Makes the box as told above; called once the layout has given it its place and colours.
+    void showOnly();
+
+protected:
+    // The wheel scrolls, with Ctrl held too, and never changes the size of the text.
+    void wheelEvent(QWheelEvent* event) override;
+};
+
 // An empty area that can take the focus and reports the keys that type a character. Other keys
 // do nothing here; Tab moves the focus as usual.
 class KeyStrip : public QWidget {

@@ -412,16 +412,44 @@ TEST_F(MainWindowTest, LexBoxIsCyanWithBlackTextAndTakesNoInput) {
     StartReader();
     ContinueReading();
     QPlainTextEdit* lex = Main().lexBox();
-    EXPECT_FALSE(lex->isEnabled());
+    // Enabled, as a disabled box would get no wheel, but shown only.
+    EXPECT_TRUE(lex->isEnabled());
+    EXPECT_TRUE(lex->isReadOnly());
+    EXPECT_EQ(lex->textInteractionFlags(), Qt::NoTextInteraction);
     EXPECT_EQ(lex->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(lex->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(lex->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(lex->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(lex->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(lex->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(lex->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 255));
-    EXPECT_EQ(lex->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(lex->palette().color(group, QPalette::Base), QColor(0, 255, 255)) << group;
+        EXPECT_EQ(lex->palette().color(group, QPalette::Text), QColor(0, 0, 0)) << group;
+    }
     EXPECT_EQ(lex->toPlainText(), QStringLiteral(" "));
     // On screen, not the toolkit's grey.
     const QImage picture = lex->viewport()->grab().toImage();
     EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2), QColor(0, 255, 255));
+}
+
+TEST_F(MainWindowTest, LexBoxIgnoresClicksAndKeys) {
+    StartReader();
+    ContinueReading();
+    DoubleClick(&Main(), CharacterPoint(Latin(), 13));
+    QPlainTextEdit* lex = Main().lexBox();
+    QWidget* focused = QApplication::focusWidget();
+    const QPoint inside = lex->viewport()->mapTo(&Main(), QPoint(20, 8));
+    DoubleClick(&Main(), inside);
+    QTest::mouseClick(Main().windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
+    QWindow* window = Main().windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseMove(window, inside + QPoint(120, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inside + QPoint(120, 0));
+    EXPECT_FALSE(lex->textCursor().hasSelection());
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the box took the focus";
+    Key(&Main(), Qt::Key_Delete);
+    Key(&Main(), Qt::Key_X);
+    EXPECT_EQ(lex->toPlainText(), QString::fromLatin1(OmnisEntry));
+    EXPECT_EQ(Clipboard(), QStringLiteral("omnis")) << "a click in LexBox looked something up";
 }
 
 TEST_F(MainWindowTest, LexBoxIsSkippedInTheFocusOrder) {
