@@ -14,6 +14,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace quarvel {
 
@@ -103,6 +106,21 @@ void Quarvel::createMenu() {
     chooseAux_ = addItem("ChooseAux", latin.ChooseAux);
     choosePref_ = addItem("ChoosePref", latin.ChoosePref);
     chooseExit_ = addItem("ChooseExit", latin.ChooseExit);
+    for (QAction* item : {chooseFab_, chooseAux_, choosePref_, chooseExit_})
+        connect(item, &QAction::changed, this, &Quarvel::keepMenuOnTheBar);
+    keepMenuOnTheBar();
+}
+
+void Quarvel::keepMenuOnTheBar() {
+    // The window is never narrower than its menu items side by side in the language on show,
+    // so that none of them moves into the bar's extension, out of sight.
+    QMenuBar* bar = menuBar();
+    int right = 0;
+    for (QAction* item : bar->actions())
+        right = std::max(right, bar->actionGeometry(item).right() + 1);
+    const int edge = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                     bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
+    setMinimumWidth(right + edge);
 }
 
 void Quarvel::placeWindow() {

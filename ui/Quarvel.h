@@ -50,6 +50,7 @@ private slots:
     void showAbout();
     void exitReading();
     void switchLanguage(int keyCode, int modifiers);
+    void keepMenuOnTheBar();
 
 private:
     void createControls();

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -485,6 +486,32 @@ TEST_F(MainWindowTest, TheMenuBarKeepsOneRowInBothLanguages) {
         EXPECT_EQ(bar->actionGeometry(Item(Caption::ChooseExit)).top(), row)
             << "language " << language;
         EXPECT_EQ(Main().centralWidget()->y(), clientTop) << "language " << language;
+        Key(&Main(), Qt::Key_F5);
+    }
+}
+
+// Whether every menu item lies on the bar itself, none in the bar's extension.
+void ExpectEveryItemOnTheBar(QMenuBar* bar, const char* when) {
+    auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(extension == nullptr || !extension->isVisible()) << when << ": items moved away";
+    for (QAction* item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        EXPECT_TRUE(bar->rect().contains(place)) << when << ": " << item->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EveryMenuItemStaysOnTheBarHoweverNarrowTheWindow) {
+    StartReader();
+    ContinueReading();
+    for (int language : {0, 1}) {
+        const std::string name = "language " + std::to_string(language);
+        Main().resize(60, Main().height());
+        QApplication::processEvents();
+        ExpectEveryItemOnTheBar(Main().menuBar(), name.c_str());
+        EXPECT_LE(Main().width(), Px(7800)) << name << ": the bar needs more than the window";
+        Main().resize(Px(7800), Main().height());
+        QApplication::processEvents();
+        ExpectEveryItemOnTheBar(Main().menuBar(), name.c_str());
         Key(&Main(), Qt::Key_F5);
     }
 }
