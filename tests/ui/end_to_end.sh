@@ -15,6 +15,9 @@ expect_exit() {
 start_xvfb
 data="$work/data"
 good_data "$data"
+# Two more entries for "gallia": three lines, more than the definition box shows at once.
+printf 'gallia2\r\n/gallia/\r\ngallia3\r\n/gallia/\r\n' >>"$data/quahdwds.dat"
+printf 'gallia2, the second entry\r\ngallia3, the third entry\r\n' >>"$data/qualex.txt"
 
 start_reader "$data"
 
@@ -56,6 +59,18 @@ for _ in $(seq 1 100); do
     sleep 0.05
 done
 [ "$clipboard" = "Gallia" ] || fail "the clipboard holds '$clipboard', expected 'Gallia'"
+
+# The definition box (24, 296, 473 by 41 px) scrolls its three entries under the wheel.
+shot() {
+    import -window "$main" "$work/$1.png"
+    convert "$work/$1.png" -crop 440x37+26+$((menu + 298)) +repage "$work/$1-box.png"
+}
+shot before
+xdotool mousemove --window "$main" 200 $((menu + 316)) click 5
+sleep 0.5
+shot after
+difference=$(compare -metric AE "$work/before-box.png" "$work/after-box.png" null: 2>&1 || true)
+[ "${difference%% *}" != 0 ] || fail "the wheel did not scroll the definition box"
 
 # A triple-click on the same word looks up no more than the double-click did.
 sleep 1
