@@ -98,6 +98,8 @@ void ShowOnlyBox::showOnly() {
     verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No text cursor over a text that cannot be selected.
+    viewport()->setCursor(Qt::ArrowCursor);
 }
 
 void ShowOnlyBox::wheelEvent(QWheelEvent* event) {

@@ -446,6 +446,7 @@ TEST_F(MainWindowTest, LexBoxIgnoresClicksAndKeys) {
     QTest::mouseMove(window, inside + QPoint(120, 0));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inside + QPoint(120, 0));
     EXPECT_FALSE(lex->textCursor().hasSelection());
+    EXPECT_EQ(lex->viewport()->cursor().shape(), Qt::ArrowCursor) << "a cursor for selecting";
     EXPECT_EQ(QApplication::focusWidget(), focused) << "the box took the focus";
     Key(&Main(), Qt::Key_Delete);
     Key(&Main(), Qt::Key_X);
