@@ -9,6 +9,7 @@
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -108,12 +109,14 @@ void Quarvel::createMenu() {
     chooseExit_ = addItem("ChooseExit", latin.ChooseExit);
     for (QAction* item : {chooseFab_, chooseAux_, choosePref_, chooseExit_})
         connect(item, &QAction::changed, this, &Quarvel::keepMenuOnTheBar);
-    keepMenuOnTheBar();
 }
 
 void Quarvel::keepMenuOnTheBar() {
     // The window is never narrower than its menu items side by side in the language on show,
-    // so that none of them moves into the bar's extension, out of sight.
+    // so that none of them moves into the bar's extension, out of sight. A hidden window is
+    // measured when it is shown: the start-up, which never shows it, does not lay out its bar.
+    if (!isVisible())
+        return;
     QMenuBar* bar = menuBar();
     int right = 0;
     for (QAction* item : bar->actions())
@@ -178,6 +181,11 @@ QAction* Quarvel::menuItem(Caption which) const {
     default:
         return nullptr;
     }
+}
+
+void Quarvel::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    keepMenuOnTheBar();
 }
 
 void Quarvel::closeEvent(QCloseEvent* event) {

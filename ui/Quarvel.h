@@ -37,6 +37,7 @@ public:
     QAction* menuItem(Caption which) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
