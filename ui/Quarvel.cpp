@@ -10,11 +10,15 @@
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace quarvel {
 
@@ -36,12 +40,14 @@ constexpr Control Controls[] = {
  //  name            left, top, width, height back   text   font    scroll    tab shown   state
     {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown,   Enabled},
     {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden,  Enabled},
-    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    5, Shown,   Disabled},
+    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown, Enabled},
     {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown,   Enabled},
     {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown,   Enabled},
     {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown,   Enabled},
 };
 // clang-format on
+// LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see
+// ShowOnlyBox.
 
 const char* const StartTitle = " Quarvel Dravonis";
 const char* const StepBackCaption = " <<";
@@ -69,7 +75,7 @@ void Quarvel::createControls() {
 
     latinTextBox_ = new CaptureTextBox(client);
     noteBox_ = new QPlainTextEdit(client);
-    lexBox_ = new QPlainTextEdit(client);
+    lexBox_ = new ShowOnlyBox(client);
     revButton_ = new QPushButton(QString::fromLatin1(StepBackCaption), client);
     noteButton_ = new QPushButton(FromCore(TextsFor(0).ShowNotes), client);
     forButton_ = new QPushButton(QString::fromLatin1(StepForwardCaption), client);
@@ -80,8 +86,12 @@ void Quarvel::createControls() {
         layout::Place(*controls[i], Controls[i]);
     layout::OrderTabs(Controls, controls);
 
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton* button : {revButton_, noteButton_, forButton_})
+        button->setAutoDefault(true);
+
+    lexBox_->showOnly();
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
-    lexBox_->setTextInteractionFlags(Qt::NoTextInteraction);
     noteButton_->setFocus();
 }
 
@@ -98,6 +108,23 @@ void Quarvel::createMenu() {
     chooseAux_ = addItem("ChooseAux", latin.ChooseAux);
     choosePref_ = addItem("ChoosePref", latin.ChoosePref);
     chooseExit_ = addItem("ChooseExit", latin.ChooseExit);
+    for (QAction* item : {chooseFab_, chooseAux_, choosePref_, chooseExit_})
+        connect(item, &QAction::changed, this, &Quarvel::keepMenuOnTheBar);
+}
+
+void Quarvel::keepMenuOnTheBar() {
+    // The window is never narrower than its menu items side by side in the language on show,
+    // so that none of them moves into the bar's extension, out of sight. A hidden window is
+    // measured when it is shown: the start-up, which never shows it, does not lay out its bar.
+    if (!isVisible())
+        return;
+    QMenuBar* bar = menuBar();
+    int right = 0;
+    for (QAction* item : bar->actions())
+        right = std::max(right, bar->actionGeometry(item).right() + 1);
+    const int edge = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                     bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
+    setMinimumWidth(right + edge);
 }
 
 void Quarvel::placeWindow() {
@@ -138,6 +165,10 @@ QPlainTextEdit* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }
 
+QPlainTextEdit* Quarvel::lexBox() const {
+    return lexBox_;
+}
+
 QAction* Quarvel::menuItem(Caption which) const {
     switch (which) {
     case Caption::ChooseFab:
@@ -151,6 +182,11 @@ QAction* Quarvel::menuItem(Caption which) const {
     default:
         return nullptr;
     }
+}
+
+void Quarvel::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    keepMenuOnTheBar();
 }
 
 void Quarvel::closeEvent(QCloseEvent* event) {

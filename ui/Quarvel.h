@@ -16,6 +16,7 @@ namespace quarvel {
 
 class CaptureTextBox;
 class Session;
+class ShowOnlyBox;
 
 // The main window: the paragraph on show as Latin text or notes, the definitions of the word
 // last looked up, the step buttons and the menu bar. It forwards every action to the session's
@@ -31,12 +32,13 @@ public:
     void load();
 
     QPlainTextEdit* box(Box which) const;
-    QPlainTextEdit* lexBox() const { return lexBox_; }
+    QPlainTextEdit* lexBox() const;
     QPushButton* noteButton() const { return noteButton_; }
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -50,6 +52,7 @@ private slots:
     void showAbout();
     void exitReading();
     void switchLanguage(int keyCode, int modifiers);
+    void keepMenuOnTheBar();
 
 private:
     void createControls();
@@ -61,7 +64,7 @@ private:
     Session& session_;
     CaptureTextBox* latinTextBox_ = nullptr;
     QPlainTextEdit* noteBox_ = nullptr;
-    QPlainTextEdit* lexBox_ = nullptr;
+    ShowOnlyBox* lexBox_ = nullptr;
     QPushButton* revButton_ = nullptr;
     QPushButton* noteButton_ = nullptr;
     QPushButton* forButton_ = nullptr;

@@ -95,6 +95,9 @@ void Titlepg::createControls() {
     // The picture at its own size, from the top-left corner of its rectangle.
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image1_->setPixmap(layout::BuiltInPicture(":/title.bmp", "BMP"));
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton* button : {quitButton_, continueButton_})
+        button->setAutoDefault(true);
     continueButton_->setFocus();
 }
 

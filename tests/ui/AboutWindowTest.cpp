@@ -47,6 +47,8 @@ TEST_F(AboutWindowTest, ShowsEveryLineOfThePrefaceWithTheMarginFocused) {
 struct KeyRow {
     const char* name;
     Qt::Key key;
+    // The text the key carries, as X11 gives it; null: the text QTest gives the key.
+    const char16_t* text;
     bool hides;
 };
 
@@ -55,23 +57,30 @@ class MarginKey : public AboutWindowTest, public ::testing::WithParamInterface<K
 TEST_P(MarginKey, HidesTheWindowOnlyWhenItTypesACharacter) {
     Preface* about = OpenAbout();
     ASSERT_NE(about, nullptr);
-    Key(about, GetParam().key);
-    EXPECT_EQ(about->isHidden(), GetParam().hides);
+    const KeyRow& row = GetParam();
+    if (row.text == nullptr)
+        Key(about, row.key);
+    else
+        KeyWithText(about, row.key, QString::fromUtf16(row.text));
+    EXPECT_EQ(about->isHidden(), row.hides);
     EXPECT_EQ(session->AboutWindow(), about) << "hiding must not discard the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MarginKey,
-                         ::testing::Values(KeyRow{"Letter", Qt::Key_A, true},
-                                           KeyRow{"Digit", Qt::Key_7, true},
-                                           KeyRow{"Blank", Qt::Key_Space, true},
-                                           KeyRow{"Enter", Qt::Key_Return, true},
-                                           KeyRow{"Escape", Qt::Key_Escape, true},
-                                           KeyRow{"Backspace", Qt::Key_Backspace, true},
-                                           KeyRow{"ArrowDown", Qt::Key_Down, false},
-                                           KeyRow{"ArrowLeft", Qt::Key_Left, false},
-                                           KeyRow{"FunctionKey", Qt::Key_F2, false},
-                                           KeyRow{"LanguageKey", Qt::Key_F5, false},
-                                           KeyRow{"ShiftAlone", Qt::Key_Shift, false}),
+                         ::testing::Values(KeyRow{"Letter", Qt::Key_A, nullptr, true},
+                                           KeyRow{"Digit", Qt::Key_7, nullptr, true},
+                                           KeyRow{"Blank", Qt::Key_Space, nullptr, true},
+                                           KeyRow{"Enter", Qt::Key_Return, nullptr, true},
+                                           KeyRow{"Escape", Qt::Key_Escape, nullptr, true},
+                                           KeyRow{"Backspace", Qt::Key_Backspace, nullptr, true},
+                                           KeyRow{"ArrowDown", Qt::Key_Down, nullptr, false},
+                                           KeyRow{"ArrowLeft", Qt::Key_Left, nullptr, false},
+                                           KeyRow{"FunctionKey", Qt::Key_F2, nullptr, false},
+                                           KeyRow{"LanguageKey", Qt::Key_F5, nullptr, false},
+                                           KeyRow{"ShiftAlone", Qt::Key_Shift, nullptr, false},
+                                           KeyRow{"Delete", Qt::Key_Delete, u"\x7f", false},
+                                           KeyRow{"DeleteWithoutText", Qt::Key_Delete, u"",
+                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutWindowTest, TabMovesTheFocusToTheTextWhereKeysEdit) {

@@ -101,6 +101,11 @@ void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
+void KeyWithText(QWidget* window, Qt::Key key, const QString& text) {
+    QTest::simulateEvent(window->windowHandle(), true, key, Qt::NoModifier, text, false);
+    QTest::simulateEvent(window->windowHandle(), false, key, Qt::NoModifier, text, false);
+}
+
 void PressAccessKey(QWidget* window, QAbstractButton* button, Qt::Key letter) {
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     Key(window, letter, Qt::AltModifier);

@@ -48,6 +48,8 @@ void Click(QWidget* control);
 void DoubleClick(QWidget* window, QPoint windowPos);
 void ClickMenuItem(QWidget* window, QAction* item);
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key press and release that carry the text given, as the system may give it to the key.
+void KeyWithText(QWidget* window, Qt::Key key, const QString& text);
 // Presses the access key of a push button, which clicks the button a moment later, and waits for
 // the click.
 void PressAccessKey(QWidget* window, QAbstractButton* button, Qt::Key letter);

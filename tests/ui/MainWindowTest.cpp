@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -158,6 +160,26 @@ const WiringRow WiringRows[] = {
     {"NoteButtonSpaceWhileFocused", Nothing,
      [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Space); },
      [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"NoteButtonEnterWhileFocused", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"NoteButtonKeypadEnterWhileFocused", Nothing,
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Enter, Qt::KeypadModifier); },
+     [](MainWindowTest& t) { t.ExpectNotesOnShow(); }},
+    {"ForButtonEnterWhileFocused", [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Tab); },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"ForButtonSpaceWhileFocused", [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Tab); },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Space); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
+    {"RevButtonEnterWhileFocused",
+     [](MainWindowTest& t) {
+         Click(t.Main().findChild<QPushButton*>("ForButton"));
+         Click(t.Main().findChild<QPushButton*>("ForButton"));
+         t.Main().findChild<QPushButton*>("RevButton")->setFocus(Qt::TabFocusReason);
+     },
+     [](MainWindowTest& t) { Key(&t.Main(), Qt::Key_Return); },
+     [](MainWindowTest& t) { t.ExpectParagraph(2); }},
     {"LatinTextBoxDoubleClick", Nothing,
      [](MainWindowTest& t) { DoubleClick(&t.Main(), CharacterPoint(t.Latin(), 13)); },
      [](MainWindowTest& t) {
@@ -392,16 +414,45 @@ TEST_F(MainWindowTest, LexBoxIsCyanWithBlackTextAndTakesNoInput) {
     StartReader();
     ContinueReading();
     QPlainTextEdit* lex = Main().lexBox();
-    EXPECT_FALSE(lex->isEnabled());
+    // Enabled, as a disabled box would get no wheel, but shown only.
+    EXPECT_TRUE(lex->isEnabled());
+    EXPECT_TRUE(lex->isReadOnly());
+    EXPECT_EQ(lex->textInteractionFlags(), Qt::NoTextInteraction);
     EXPECT_EQ(lex->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(lex->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(lex->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(lex->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(lex->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(lex->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(lex->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 255));
-    EXPECT_EQ(lex->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(lex->palette().color(group, QPalette::Base), QColor(0, 255, 255)) << group;
+        EXPECT_EQ(lex->palette().color(group, QPalette::Text), QColor(0, 0, 0)) << group;
+    }
     EXPECT_EQ(lex->toPlainText(), QStringLiteral(" "));
     // On screen, not the toolkit's grey.
     const QImage picture = lex->viewport()->grab().toImage();
     EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2), QColor(0, 255, 255));
+}
+
+TEST_F(MainWindowTest, LexBoxIgnoresClicksAndKeys) {
+    StartReader();
+    ContinueReading();
+    DoubleClick(&Main(), CharacterPoint(Latin(), 13));
+    QPlainTextEdit* lex = Main().lexBox();
+    QWidget* focused = QApplication::focusWidget();
+    const QPoint inside = lex->viewport()->mapTo(&Main(), QPoint(20, 8));
+    DoubleClick(&Main(), inside);
+    QTest::mouseClick(Main().windowHandle(), Qt::LeftButton, Qt::NoModifier, inside);
+    QWindow* window = Main().windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseMove(window, inside + QPoint(120, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inside + QPoint(120, 0));
+    EXPECT_FALSE(lex->textCursor().hasSelection());
+    EXPECT_EQ(lex->viewport()->cursor().shape(), Qt::ArrowCursor) << "a cursor for selecting";
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the box took the focus";
+    Key(&Main(), Qt::Key_Delete);
+    Key(&Main(), Qt::Key_X);
+    EXPECT_EQ(lex->toPlainText(), QString::fromLatin1(OmnisEntry));
+    EXPECT_EQ(Clipboard(), QStringLiteral("omnis")) << "a click in LexBox looked something up";
 }
 
 TEST_F(MainWindowTest, LexBoxIsSkippedInTheFocusOrder) {
@@ -441,6 +492,32 @@ TEST_F(MainWindowTest, TheMenuBarKeepsOneRowInBothLanguages) {
     }
 }
 
+// Whether every menu item lies on the bar itself, none in the bar's extension.
+void ExpectEveryItemOnTheBar(QMenuBar* bar, const char* when) {
+    auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(extension == nullptr || !extension->isVisible()) << when << ": items moved away";
+    for (QAction* item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        EXPECT_TRUE(bar->rect().contains(place)) << when << ": " << item->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EveryMenuItemStaysOnTheBarHoweverNarrowTheWindow) {
+    StartReader();
+    ContinueReading();
+    for (int language : {0, 1}) {
+        const std::string name = "language " + std::to_string(language);
+        Main().resize(60, Main().height());
+        QApplication::processEvents();
+        ExpectEveryItemOnTheBar(Main().menuBar(), name.c_str());
+        EXPECT_LE(Main().width(), Px(7800)) << name << ": the bar needs more than the window";
+        Main().resize(Px(7800), Main().height());
+        QApplication::processEvents();
+        ExpectEveryItemOnTheBar(Main().menuBar(), name.c_str());
+        Key(&Main(), Qt::Key_F5);
+    }
+}
+
 // The data files of the working folder, counting how often each is opened.
 class CountingFolder : public Folder {
 public:
@@ -465,6 +542,47 @@ TEST_F(MainWindowTest, ADoubleClickLooksUpOnceAndAClickWithoutSelectionNotAtAll)
     Click(Latin());
     EXPECT_EQ(counting.opens["quahdwds.dat"], 1);
 }
+
+struct ThirdClickRow {
+    const char* name;
+    int index;        // the character clicked the third time
+    bool waitFirst;   // whether the double-click interval passes before the third click
+    bool keepsTheWord; // false: an ordinary click, which empties the clipboard
+};
+
+class ThirdClick : public MainWindowTest, public ::testing::WithParamInterface<ThirdClickRow> {};
+
+// The events arrive as a triple-click gives them: press, release, press (a double-click),
+// release, press, release.
+TEST_P(ThirdClick, LooksUpNoMoreThanTheDoubleClick) {
+    const ThirdClickRow& row = GetParam();
+    CountingFolder counting;
+    session = std::make_unique<Session>(counting);
+    ASSERT_TRUE(session->Start());
+    ContinueReading();
+    DoubleClick(&Main(), CharacterPoint(Latin(), 13));
+    ASSERT_EQ(Clipboard(), QStringLiteral("omnis"));
+    if (row.waitFirst)
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QTest::mouseClick(Main().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      CharacterPoint(Latin(), row.index));
+    EXPECT_EQ(Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
+    EXPECT_EQ(counting.opens["quahdwds.dat"], 1) << "looked up again";
+    if (row.keepsTheWord) {
+        EXPECT_EQ(session->Lookup().Word, "/omnis/");
+        EXPECT_EQ(Clipboard(), QStringLiteral("omnis"));
+        EXPECT_EQ(Latin()->textCursor().selectedText(), QStringLiteral("omnis"));
+    } else {
+        EXPECT_EQ(Clipboard(), QString()) << "not an ordinary click";
+        EXPECT_FALSE(Latin()->textCursor().hasSelection());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ThirdClick,
+                         ::testing::Values(ThirdClickRow{"AtOnceOnTheWord", 13, false, true},
+                                           ThirdClickRow{"AtOnceElsewhere", 30, false, false},
+                                           ThirdClickRow{"AfterTheInterval", 13, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, FontsAreTheirSubstitutesAtTheGivenSizes) {
     StartReader();

@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                   Qt::Key_P);
                                }},
                       TitleRow{"SpaceOnTheFocusedButton",
-                               [](TitleWindowTest& t) { Key(&t.Title(), Qt::Key_Space); }}),
+                               [](TitleWindowTest& t) { Key(&t.Title(), Qt::Key_Space); }},
+                      TitleRow{"EnterOnTheFocusedButton",
+                               [](TitleWindowTest& t) { Key(&t.Title(), Qt::Key_Return); }},
+                      TitleRow{"KeypadEnterOnTheFocusedButton",
+                               [](TitleWindowTest& t) {
+                                   Key(&t.Title(), Qt::Key_Enter, Qt::KeypadModifier);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Quit, however pressed, and a close request: the program ends with status 0.
@@ -62,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleRow{"AccessKey",
                                [](TitleWindowTest& t) {
                                    PressAccessKey(&t.Title(), t.Title().quitButton(), Qt::Key_D);
+                               }},
+                      TitleRow{"EnterAfterTab",
+                               [](TitleWindowTest& t) {
+                                   Key(&t.Title(), Qt::Key_Tab);
+                                   Key(&t.Title(), Qt::Key_Return);
+                               }},
+                      TitleRow{"SpaceAfterTab",
+                               [](TitleWindowTest& t) {
+                                   Key(&t.Title(), Qt::Key_Tab);
+                                   Key(&t.Title(), Qt::Key_Space);
                                }},
                       TitleRow{"CloseRequest",
                                [](TitleWindowTest& t) { t.Title().windowHandle()->close(); }}),

@@ -11,4 +11,5 @@ file(MAKE_DIRECTORY "${accessibility_runtime}")
 file(CHMOD "${accessibility_runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 gtest_discover_tests(quarvel_accessibility_tests
     TEST_PREFIX "ui.accessibility."
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${accessibility_runtime}")

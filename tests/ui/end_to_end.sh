@@ -16,6 +16,9 @@ expect_exit() {
 start_xvfb
 data="$work/data"
 good_data "$data"
+# Two more entries for "gallia": three lines, more than the definition box shows at once.
+printf 'gallia2\r\n/gallia/\r\ngallia3\r\n/gallia/\r\n' >>"$data/quahdwds.dat"
+printf 'gallia2, the second entry\r\ngallia3, the third entry\r\n' >>"$data/qualex.txt"
 
 start_reader "$data"
 
@@ -58,14 +61,46 @@ for _ in $(seq 1 100); do
 done
 [ "$clipboard" = "Gallia" ] || fail "the clipboard holds '$clipboard', expected 'Gallia'"
 
+# The definition box (24, 296, 473 by 41 px) scrolls its three entries under the wheel.
+shot() {
+    import -window "$main" "$work/$1.png"
+    convert "$work/$1.png" -crop 440x37+26+$((menu + 298)) +repage "$work/$1-box.png"
+}
+shot before
+xdotool mousemove --window "$main" 200 $((menu + 316)) click 5
+sleep 0.5
+shot after
+difference=$(compare -metric AE "$work/before-box.png" "$work/after-box.png" null: 2>&1 || true)
+[ "${difference%% *}" != 0 ] || fail "the wheel did not scroll the definition box"
+
+# A triple-click on the same word looks up no more than the double-click did.
+sleep 1
+xdotool mousemove --window "$main" 40 $((menu + 26)) click --repeat 3 --delay 50 1
+sleep 0.5
+clipboard=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$clipboard" = "Gallia" ] || fail "after a triple-click the clipboard holds '$clipboard'"
+
 # F5 switches to English: the about item is now "&About this work", and so is the new window.
 xdotool windowfocus --sync "$main" key F5
 xdotool windowfocus --sync "$main" key alt+a
 about=$(window '^About this work$')
+# Delete reaches the window as the character 127, yet it types nothing: the window stays.
+xdotool windowfocus --sync "$about" key Delete
+sleep 0.3
+xdotool search --onlyvisible --name '^About this work$' >/dev/null || fail "Delete hid the about window"
 xdotool windowfocus --sync "$about" key x
 gone '^About this work$'
 
-# Exit ("E&xit") brings back the title window; Quit ("&Quit") ends the program.
+# Exit ("E&xit") brings back the title window, where Enter presses the focused Continue and
+# the reading window comes back where it was left.
+xdotool windowfocus --sync "$main" key alt+x
+title=$(window '^Quarvel Dravonis$')
+gone 'Capitulum'
+xdotool windowfocus --sync "$title" key Return
+main=$(window 'Capitulum  7$')
+gone '^Quarvel Dravonis$'
+
+# Exit again; Quit ("&Quit") ends the program.
 xdotool windowfocus --sync "$main" key alt+x
 title=$(window '^Quarvel Dravonis$')
 gone 'Capitulum'
