@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a test of the build has a name that cannot be given to ctest -R: a table row listed
 # with the bytes of its parameter, or one numbered instead of named.
 # Usage: cmake -DCTEST=path/to/ctest -DBUILD=build-folder -P readable_names.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program where no display can be found and checks that it says so in one line
 # and ends with status 1, before any window is made. Usage: no_display.sh path/to/quarvel
 set -eu
