@@ -62,6 +62,14 @@ void SetUpTextBox(QPlainTextEdit& box, ScrollBar scrollBar) {
 
 } // namespace
 
+void PlaceWindow(QWidget& window, const Window& spec, int extraHeight) {
+    const QRect client = Pixels(spec.frame);
+    // The position of a top-level window is its frame's; setGeometry would put the client area
+    // there and the frame above and left of it.
+    window.move(client.topLeft());
+    window.resize(client.width(), client.height() + extraHeight);
+}
+
 void Paint(QWidget& widget, const Colour& background) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::All, QPalette::Window, ToQColor(background));

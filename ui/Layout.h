@@ -48,7 +48,8 @@ inline constexpr bool Hidden = false;
 inline constexpr bool Enabled = true;
 inline constexpr bool Disabled = false;
 
-// A window of the layout table: its name, position on the screen and client area size.
+// A window of the layout table: its name, the position of its frame's outer corner on the screen
+// and the size of its client area.
 struct Window {
     const char* name;
     Rect frame;
@@ -64,6 +65,10 @@ QRect Pixels(const Rect& rect);
 
 // Gives the control its name, rectangle, colours, font, scroll bar, visibility and enabled state.
 void Place(QWidget& control, const Control& spec);
+// Puts the window's frame, title bar and border included, at the table's Left and Top, and gives
+// its client area the table's size, taller by the given height (a menu bar's, which the toolkit
+// counts as client area).
+void PlaceWindow(QWidget& window, const Window& spec, int extraHeight = 0);
 // Fills a widget's background with the colour.
 void Paint(QWidget& widget, const Colour& background);
 // Chains the focus order of the controls by their tab positions; controls[i] belongs to specs[i].

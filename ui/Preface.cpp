@@ -54,9 +54,8 @@ void Preface::placeWindow() {
     setObjectName(QString::fromLatin1(Frame.name));
     // Closing the window from its title bar discards it; the next use creates it anew.
     setAttribute(Qt::WA_DeleteOnClose);
-    const QRect client = layout::Pixels(Frame.frame);
-    setGeometry(client);
-    setFixedSize(client.size());
+    layout::PlaceWindow(*this, Frame);
+    setFixedSize(size());
 }
 
 void Preface::connectControls() {

@@ -106,7 +106,7 @@ void Quarvel::placeWindow() {
     const QRect client = layout::Pixels(Frame.frame);
     const int wrapped = menuBar()->heightForWidth(client.width());
     const int menuHeight = wrapped > 0 ? wrapped : menuBar()->sizeHint().height();
-    setGeometry(client.x(), client.y(), client.width(), menuHeight + client.height());
+    layout::PlaceWindow(*this, Frame, menuHeight);
 }
 
 void Quarvel::connectControls() {

@@ -102,7 +102,7 @@ void Titlepg::placeWindow() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromLatin1(WindowName));
     layout::Paint(*this, *Frame.background);
-    setGeometry(layout::Pixels(Frame.frame));
+    layout::PlaceWindow(*this, Frame);
 }
 
 void Titlepg::connectControls() {

@@ -7,9 +7,11 @@ program=$(realpath "$1")
 work=$(mktemp -d)
 xvfb_pid=
 reader_pid=
+wm_pid=
 
 cleanup() {
     if [ -n "$reader_pid" ]; then kill "$reader_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     chmod -R u+rwX "$work" 2>/dev/null || true
@@ -95,4 +97,38 @@ start_xvfb() {
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
+}
+
+# A window manager on the private X server, for the runs that need frames around the windows;
+# ends the script with status 77 (skipped) when none is installed.
+start_window_manager() {
+    command -v openbox >/dev/null || {
+        echo "SKIP: openbox is not installed (scripts/packages lists it)"
+        exit 77
+    }
+    HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    local i
+    for i in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# The position of a window's frame's outer corner on the screen and the size of its client area,
+# as "X Y WIDTH HEIGHT"; without a window manager the frame is the window itself.
+frame_and_client() {
+    local id=$1 info x y w h extents left=0 top=0
+    info=$(xwininfo -id "$id")
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    if [ -n "$extents" ]; then
+        left=$(cut -d, -f1 <<<"$extents" | tr -d ' ')
+        top=$(cut -d, -f3 <<<"$extents" | tr -d ' ')
+    fi
+    echo "$((x - left)) $((y - top)) $w $h"
 }
