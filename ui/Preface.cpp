@@ -9,16 +9,12 @@
 
 #include <QPlainTextEdit>
 
-#include <array>
-
 namespace quarvel {
 
 namespace {
 
 using namespace layout;
 using enum layout::ScrollBar;
-
-constexpr Font Bold12{"MS Sans Serif", 12, true};
 
 // The toolkit's background and fonts; the controls cover the whole client area.
 constexpr Window Frame{"Preface", {1905, 885, 7560, 6210}, {}};
@@ -41,12 +37,9 @@ Preface::Preface() {
 }
 
 void Preface::createControls() {
-    margin_ = new KeyStrip(this);
-    prefTextBox_ = new QPlainTextEdit(this);
-    const std::array<QWidget*, std::size(Controls)> controls = {margin_, prefTextBox_};
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        layout::Place(*controls[i], Controls[i]);
-    layout::OrderTabs(Controls, controls);
+    margin_ = Named(new KeyStrip(this), "Margin");
+    prefTextBox_ = Named(new QPlainTextEdit(this), "PrefTextBox");
+    layout::PlaceControls(*this, Controls);
     margin_->setFocus();
 }
 
