@@ -38,7 +38,7 @@ Preface::Preface() {
 
 void Preface::createControls() {
     margin_ = Named(new KeyStrip(this), "Margin");
-    prefTextBox_ = Named(new QPlainTextEdit(this), "PrefTextBox");
+    prefTextBox_ = Named(new EditableTextBox(this), "PrefTextBox");
     layout::PlaceControls(*this, Controls);
     margin_->setFocus();
 }

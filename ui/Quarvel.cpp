@@ -62,7 +62,7 @@ void Quarvel::createControls() {
     setCentralWidget(client);
 
     latinTextBox_ = Named(new CaptureTextBox(client), "LatinTextBox");
-    noteBox_ = Named(new QPlainTextEdit(client), "NoteBox");
+    noteBox_ = Named(new EditableTextBox(client), "NoteBox");
     lexBox_ = Named(new QPlainTextEdit(client), "LexBox");
     revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
     noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");

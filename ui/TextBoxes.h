@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "EditableTextBox.h"
+
 #include <QWidget>
 
 class QKeyEvent;
@@ -14,11 +15,11 @@ int CharacterCode(const QKeyEvent& event);
 
 // A multi-line text box that reports clicks, double-clicks and typed characters. A slot of
 // characterTyped may set the code to 0 to swallow the key.
-class CaptureTextBox : public QPlainTextEdit {
+class CaptureTextBox : public EditableTextBox {
     Q_OBJECT
 
 public:
-    explicit CaptureTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+    explicit CaptureTextBox(QWidget* parent) : EditableTextBox(parent) {}
 
 signals:
     void clicked();
