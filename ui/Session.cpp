@@ -65,13 +65,15 @@ void Session::Attempt(const std::function<void()>& action) {
 }
 
 void Session::Fail(const std::exception_ptr& failure) {
+    // On the standard error too, for a reader started from a terminal.
+    PrintFailure(failure);
     try {
         QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName),
                         FailureMessage(failure), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     } catch (...) {
-        PrintFailure(failure);
+        // The message is on the standard error already.
     }
     End(FailedStatus);
 }

@@ -37,7 +37,8 @@ public:
     // Runs an action of a window; whatever escapes it (a data file that fails, memory that runs
     // out, any other error) is shown and ends the program with status 1.
     void Attempt(const std::function<void()>& action);
-    // Shows what escaped an action and ends the program with status 1.
+    // Shows what escaped an action, in a message box and on the standard error, and ends the
+    // program with status 1.
     void Fail(const std::exception_ptr& failure);
     // Ends the program: every window disappears and the event loop returns the status.
     void End(int status);

@@ -47,21 +47,6 @@ esac
 start_xvfb
 start_reader "$data" "${as[@]}"
 
-# Past the title window into the reading, where the row needs it.
-continue_reading() {
-    local title
-    title=$(window '^Quarvel Dravonis$')
-    xdotool windowfocus --sync "$title" key alt+p
-    main=$(window 'Capitulum  1$')
-}
-
-# A double-click on the first word of the Latin text looks it up.
-look_up_first_word() {
-    local height
-    height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-    xdotool mousemove --window "$main" 40 $((height - 393 + 26)) click --repeat 2 --delay 50 1
-}
-
 case $row in
 ParagraphFileOfTwentyParagraphs)
     continue_reading
@@ -88,8 +73,7 @@ OddBytesAreShown)
     about=$(window '^De hoc opere$')
     xdotool windowfocus --sync "$about" key x
     gone '^De hoc opere$'
-    xdotool mousemove --window "$main" 436 $(($(xdotool getwindowgeometry --shell "$main" |
-        sed -n 's/^HEIGHT=//p') - 393 + 366)) click 1
+    click_main 436 366
     window 'Capitulum  2$' >/dev/null
     xdotool windowfocus --sync "$main" key alt+x
     title=$(window '^Quarvel Dravonis$')

@@ -21,6 +21,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/reader.err" ]; then
+        echo "the program's standard error:" >&2
+        tail -c 2000 "$work/reader.err" >&2
+    fi
     exit 1
 }
 
@@ -48,13 +52,52 @@ gone() {
     fail "window /$1/ is still on show"
 }
 
-# Runs the program in the folder in the background; any further words go before it (a user
-# switch, say).
+# The most memory the program may take: far more than it needs, far less than the machine has,
+# so that a run that would read without end meets std::bad_alloc rather than taking the memory of
+# every test beside it. AddressSanitizer reserves a vast address space, so its build is held by
+# its resident size instead, over which it stops.
+memory_limit_mb=1536
+if ldd "$program" 2>/dev/null | grep -q libasan; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:hard_rss_limit_mb=$memory_limit_mb"
+    address_space=unlimited
+else
+    address_space=$((memory_limit_mb * 1024))
+fi
+
+# Runs the program in the folder in the background, its standard error kept in
+# $work/reader.err; any further words go before it (a user switch, say).
 start_reader() {
     local folder=$1
     shift
-    (cd "$folder" && exec "$@" "$program") &
+    (cd "$folder" && ulimit -v "$address_space" && exec "$@" "$program") 2>"$work/reader.err" &
     reader_pid=$!
+}
+
+# Fails unless the program's standard error holds the text; a data file's message is printed
+# there as well as shown.
+said() {
+    grep -qF -- "$1" "$work/reader.err" || fail "the program did not say: $1"
+}
+
+# Past the title window into the reading; sets main to the main window.
+continue_reading() {
+    local title
+    title=$(window '^Quarvel Dravonis$')
+    xdotool windowfocus --sync "$title" key alt+p
+    main=$(window 'Capitulum  1$')
+}
+
+# Clicks the main window at a point of its client area, which lies below the menu bar (393 px
+# high); any further words go to xdotool's click (--repeat 2, say).
+click_main() {
+    local height
+    height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove --window "$main" "$1" $((height - 393 + $2)) click "${@:3}" 1
+}
+
+# A double-click on the first word of the Latin text looks it up.
+look_up_first_word() {
+    click_main 40 26 --repeat 2 --delay 50
 }
 
 # Waits for the program to end and sets status to its exit status; fails when it does not end.
