@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb in a data folder with one bad file and does what makes the
 # program read it. A faulty file must bring a message box, and once it is answered the program
-# must end with a status that is neither 0 nor a signal's; odd bytes that the rules allow must be
-# shown, and the program must end normally on Quit.
+# must end with status 1, having said the row's message (which it prints on its standard error
+# as well); odd bytes that the rules allow must be shown, and the program must end normally on
+# Quit.
 # Usage: bad_file.sh path/to/quarvel <row>
 row=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -10,15 +11,39 @@ source "$here/../support/xvfb.sh"
 
 data="$work/data"
 good_data "$data"
+folder=$(cd "$data" && pwd -P)
+missing="the file is missing from the folder the program was started in ($folder)"
+ends="the file ends after line"
 as=()
 case $row in
-ParagraphFileMissing) rm "$data/quarvel.txt" ;;
-ParagraphFileIsAFolder) rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt" ;;
-ParagraphFileEmpty) : >"$data/quarvel.txt" ;;
-ParagraphFileReadFails) rm "$data/quarvel.txt" && ln -s /proc/self/mem "$data/quarvel.txt" ;;
-ParagraphFileOfTwentyParagraphs) rm -r "$data" && good_data "$data" 20 ;;
-IndexStopsAfterKeyLine) printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat" ;;
-PrefaceMissing) rm "$data/preface.doc" ;;
+ParagraphFileMissing)
+    rm "$data/quarvel.txt"
+    expected="quarvel.txt: $missing"
+    ;;
+ParagraphFileIsAFolder)
+    rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt"
+    expected="quarvel.txt: this is a folder, not a file, in the folder the program was started in ($folder)"
+    ;;
+ParagraphFileEmpty)
+    : >"$data/quarvel.txt"
+    expected="quarvel.txt: $ends 0, before the paragraph asked for."
+    ;;
+ParagraphFileReadFails)
+    rm "$data/quarvel.txt" && ln -s /proc/self/mem "$data/quarvel.txt"
+    expected="quarvel.txt: the file cannot be read: Input/output error"
+    ;;
+ParagraphFileOfTwentyParagraphs)
+    rm -r "$data" && good_data "$data" 20
+    expected="quarvel.txt: $ends 80, before the paragraph asked for."
+    ;;
+IndexStopsAfterKeyLine)
+    printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat"
+    expected="quahdwds.dat: $ends 3, a headword key without its list of forms"
+    ;;
+PrefaceMissing)
+    rm "$data/preface.doc"
+    expected="preface.doc: $missing"
+    ;;
 OddBytesAreShown)
     # NUL bytes, UTF-8 text, the five bytes code page 1252 leaves undefined and a byte 26 in
     # every file.
@@ -31,6 +56,7 @@ OddBytesAreShown)
     ;;
 ParagraphFileUnreadable)
     chmod 000 "$data/quarvel.txt"
+    expected="quarvel.txt: the file cannot be opened: Permission denied"
     if [ "$(id -u)" -eq 0 ]; then
         # Root reads a chmod 000 file: run the program as nobody, for whom it is unreadable.
         chmod 755 "$work"
@@ -90,6 +116,7 @@ esac
 
 xdotool windowfocus --sync "$message" key Return
 wait_reader
-[ "$status" -ne 0 ] || fail "the program ended with status 0 after its message"
 [ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128))"
+[ "$status" -eq 1 ] || fail "the program ended with status $status after its message"
+said "$expected"
 echo "$row: message shown, program ended with status $status"
