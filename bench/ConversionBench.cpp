@@ -34,7 +34,8 @@ void FromCoreBesideItsFloor(benchmark::State& state) {
     double figure = 0;
     for (auto _ : state) {
         floor += Seconds([&] {
-            QString widened = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+            QString widened =
+                QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
             benchmark::DoNotOptimize(widened.data());
         });
         const double once = Seconds([&] {

@@ -100,8 +100,8 @@ void PlaceControls(QWidget& parent, std::span<const Control> table) {
     };
     std::vector<std::pair<int, QWidget*>> tabs;
     for (const Control& row : table) {
-        const QList<QWidget*> found = parent.findChildren<QWidget*>(
-            QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> found = parent.findChildren<QWidget*>(QString::fromLatin1(row.name),
+                                                                    Qt::FindDirectChildrenOnly);
         if (found.size() != 1)
             throw mismatch(found.empty() ? "names " + std::string(row.name) + ", which it lacks"
                                          : "names " + std::string(row.name) + " twice over");

@@ -66,7 +66,8 @@ void Quarvel::createControls() {
     lexBox_ = Named(new QPlainTextEdit(client), "LexBox");
     revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
     noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");
-    forButton_ = Named(new QPushButton(QString::fromLatin1(StepForwardCaption), client), "ForButton");
+    forButton_ =
+        Named(new QPushButton(QString::fromLatin1(StepForwardCaption), client), "ForButton");
     layout::PlaceControls(*client, Controls);
 
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));

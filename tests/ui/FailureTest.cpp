@@ -1,5 +1,5 @@
-#include "DataFileError.h"
 #include "Failure.h"
+#include "DataFileError.h"
 #include "ReaderTest.h"
 
 #include <QApplication>
@@ -90,12 +90,12 @@ TEST_P(EscapingAction, IsShownAndEndsTheProgramWithStatusOne) {
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, EscapingAction,
-    ::testing::Values(ActionRow{"OutOfMemory", [] { throw std::bad_alloc(); }},
-                      ActionRow{"StandardError", [] { throw std::out_of_range("position"); }},
-                      ActionRow{"AnythingElse", [] { throw 7; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, EscapingAction,
+                         ::testing::Values(ActionRow{"OutOfMemory", [] { throw std::bad_alloc(); }},
+                                           ActionRow{"StandardError",
+                                                     [] { throw std::out_of_range("position"); }},
+                                           ActionRow{"AnythingElse", [] { throw 7; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Thrower : public QObject {
 protected:
@@ -118,22 +118,15 @@ TEST(GuardedApplication, HandsWhatEscapesAnEventToItsHandler) {
 
 using ToolkitHandler = ReaderTest;
 
-// A slot that is not run through Attempt, here one more slot on Continue: the failure passes
-// through the toolkit's button code and is caught where the application delivers the click.
+// A slot that is not run through Attempt, here one that a timer calls once the title window is
+// on show: what escapes it is caught where the application delivers the timer's event. (The
+// toolkit's widget code, a button's click say, is built without exceptions in mind and leaks
+// what it holds when one passes through it; the program ends without tearing down after such a
+// failure, but a test that goes on afterwards would report the leaks.)
 TEST_F(ToolkitHandler, WhatEscapesItEndsTheReaderWithItsMessageAndStatusOne) {
     QString shown;
     ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
-    QTimer::singleShot(0, [] {
-        auto* title = qobject_cast<QWidget*>(Find("Titlepg"));
-        auto* button = qobject_cast<QPushButton*>(Find("ContinueButton"));
-        if (title == nullptr || button == nullptr) {
-            QCoreApplication::exit(NoFailure);
-            return;
-        }
-        QObject::connect(button, &QPushButton::clicked, [] { throw std::bad_alloc(); });
-        Activate(title);
-        Click(button);
-    });
+    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
     EXPECT_EQ(RunReader(folder), 1);
     EXPECT_TRUE(reply.Answered());
     EXPECT_EQ(shown.toStdString(), OutOfMemory);

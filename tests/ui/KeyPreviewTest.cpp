@@ -30,13 +30,11 @@ TEST_P(ModifierStates, AreShiftOneCtrlTwoAltFour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ModifierStates,
-    ::testing::Values(ModifierRow{"None", Qt::NoModifier, 0},
-                      ModifierRow{"Shift", Qt::ShiftModifier, 1},
-                      ModifierRow{"Ctrl", Qt::ControlModifier, 2},
-                      ModifierRow{"Alt", Qt::AltModifier, 4},
-                      ModifierRow{"AllThree",
-                                  Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
-                      ModifierRow{"KeypadIsNoModifier", Qt::KeypadModifier, 0}),
+    ::testing::Values(
+        ModifierRow{"None", Qt::NoModifier, 0}, ModifierRow{"Shift", Qt::ShiftModifier, 1},
+        ModifierRow{"Ctrl", Qt::ControlModifier, 2}, ModifierRow{"Alt", Qt::AltModifier, 4},
+        ModifierRow{"AllThree", Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
+        ModifierRow{"KeypadIsNoModifier", Qt::KeypadModifier, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

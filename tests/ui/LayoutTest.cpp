@@ -110,11 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         MismatchRow{"ControlWithoutName",
                     [](TestWindow& t, std::vector<Control>&) { new QLabel(&t.window); },
                     "the layout table of QWidget has no row for its control without a name"},
-        MismatchRow{"TwoControlsOfOneName",
-                    [](TestWindow& t, std::vector<Control>&) {
-                        Named(new QLabel(&t.window), "Caption");
-                    },
-                    "the layout table of QWidget names Caption twice over"}),
+        MismatchRow{
+            "TwoControlsOfOneName",
+            [](TestWindow& t, std::vector<Control>&) { Named(new QLabel(&t.window), "Caption"); },
+            "the layout table of QWidget names Caption twice over"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
