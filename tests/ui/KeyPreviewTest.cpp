@@ -11,9 +11,11 @@ TEST(KeyPreview, OnlyF5HasTheLanguageKeyCode) {
     // key can switch the language ("t" is 116 as a character).
     for (int key = 0; key <= 0x10FFFF; ++key)
         ASSERT_EQ(VirtualKeyCode(key), 0) << "character key " << key;
-    for (int key = Qt::Key_Escape; key <= Qt::Key_Escape + 0xFFFF; ++key)
-        if (key != Qt::Key_F5)
+    for (int key = Qt::Key_Escape; key <= Qt::Key_Escape + 0xFFFF; ++key) {
+        if (key != Qt::Key_F5) {
             ASSERT_EQ(VirtualKeyCode(key), 0) << "special key " << key;
+        }
+    }
 }
 
 struct ModifierRow {
