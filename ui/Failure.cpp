@@ -4,6 +4,7 @@
 #include "DataFileError.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace quarvel {
@@ -43,16 +44,22 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        failed_ = true;
+        bool handled = false;
         try {
             if (handler_) {
                 handler_(failure);
-                return true;
+                handled = true;
             }
         } catch (...) {
         }
-        PrintFailure(failure);
-        exit(FailedStatus);
+        if (!handled) {
+            PrintFailure(failure);
+            QCoreApplication::exit(FailedStatus);
+        }
+        if (endAtOnce_) {
+            std::fflush(nullptr);
+            std::_Exit(FailedStatus);
+        }
         return true;
     }
 }

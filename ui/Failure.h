@@ -27,16 +27,16 @@ public:
     // The handler of what escapes an event; without one, the message goes to the standard error
     // and the event loop ends with status 1.
     void setFailureHandler(FailureHandler handler) { handler_ = std::move(handler); }
-    // True once something escaped an event. It passed through the toolkit's own code on its way,
-    // which is built without exceptions in mind, so the program should end without tearing its
-    // windows down.
-    bool failed() const { return failed_; }
+    // Once the handler has run, the program ends at once with status 1, without taking its
+    // windows down: what escaped may have passed through the toolkit's own code, which is built
+    // without exceptions in mind and may have been left half-way through a change.
+    void setEndAtOnceAfterFailure(bool atOnce) { endAtOnce_ = atOnce; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     FailureHandler handler_;
-    bool failed_ = false;
+    bool endAtOnce_ = false;
 };
 
 // Prints the message of what escaped on the standard error; for failures that cannot be shown in

@@ -113,7 +113,19 @@ TEST(GuardedApplication, HandsWhatEscapesAnEventToItsHandler) {
     application->setFailureHandler({});
     ASSERT_TRUE(caught);
     EXPECT_EQ(FailureMessage(caught).toStdString(), OutOfMemory);
-    EXPECT_TRUE(application->failed());
+}
+
+TEST(GuardedApplication, SetToEndAtOnceItEndsWithStatusOneAfterItsMessage) {
+    auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    EXPECT_EXIT(
+        {
+            application->setEndAtOnceAfterFailure(true);
+            Thrower thrower;
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&thrower, &event);
+        },
+        ::testing::ExitedWithCode(1), "quarvel: There is not enough memory for this");
 }
 
 using ToolkitHandler = ReaderTest;
