@@ -51,6 +51,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
                 handled = true;
             }
         } catch (...) {
+            // The handler failed in its turn: the message goes to the standard error below.
         }
         if (!handled) {
             PrintFailure(failure);
