@@ -47,15 +47,47 @@ std::string EncodeCp1252(const QString& text) {
 }
 
 QString FromCore(const std::string& bytes) {
-    return DecodeCp1252(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // One pass: a replace of every line end would move the rest of the text each time, which
+    // over millions of lines takes minutes.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* const start = text.data();
+    QChar* out = start;
+    const std::size_t size = bytes.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
+            *out++ = QLatin1Char('\n');
+            ++i;
+            continue;
+        }
+        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte));
+    }
+    text.truncate(out - start);
+    return text;
 }
 
 std::string ToCore(const QString& text) {
-    QString lines = text;
-    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return EncodeCp1252(lines);
+    // One pass, as FromCore: CR LF, LF and the paragraph separator each become CR LF.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\n' || c == QChar::ParagraphSeparator) {
+            bytes += "\r\n";
+        } else if (c == u'\r' && i + 1 < size &&
+                   (text[i + 1] == u'\n' || text[i + 1] == QChar::ParagraphSeparator)) {
+            bytes += "\r\n";
+            ++i;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            // A character outside the basic plane is one character, not two.
+            bytes += Unmappable;
+            ++i;
+        } else {
+            bytes += EncodeOne(QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
+        }
+    }
+    return bytes;
 }
 
 QString FromSystemMessage(const char* message) {

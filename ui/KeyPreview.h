@@ -17,7 +17,7 @@ public:
     explicit KeyPreview(QWidget& window);
 
 signals:
-    // The Windows virtual-key code (F5 is 116; 0 for keys without one) and the modifier state
+    // The Windows virtual-key code of F5 (116), 0 for every other key, and the modifier state
     // (Shift 1, Ctrl 2, Alt 4).
     void keyDown(int keyCode, int modifiers);
 
@@ -25,8 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The Windows virtual-key code of a Qt key: letters, digits, function keys and the common
-// editing keys; 0 for any other key.
+// The Windows virtual-key code of F5, the one key the windows act on: 116 for F5, 0 for any
+// other key.
 int VirtualKeyCode(int qtKey);
 // Shift 1, Ctrl 2, Alt 4.
 int ModifierState(Qt::KeyboardModifiers modifiers);

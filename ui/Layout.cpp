@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quarvel::layout {
@@ -63,6 +66,14 @@ void SetUpTextBox(QPlainTextEdit& box, ScrollBar scrollBar) {
 
 } // namespace
 
+void PlaceWindow(QWidget& window, const Window& spec, int extraHeight) {
+    const QRect client = Pixels(spec.frame);
+    // The position of a top-level window is its frame's; setGeometry would put the client area
+    // there and the frame above and left of it.
+    window.move(client.topLeft());
+    window.resize(client.width(), client.height() + extraHeight);
+}
+
 void Paint(QWidget& widget, const Colour& background) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::All, QPalette::Window, ToQColor(background));
@@ -83,16 +94,37 @@ void Place(QWidget& control, const Control& spec) {
     control.setVisible(spec.visible);
 }
 
-void OrderTabs(std::span<const Control> specs, std::span<QWidget* const> controls) {
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].tabPosition >= 0)
-            order.push_back(i);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return specs[a].tabPosition < specs[b].tabPosition;
-    });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(controls[order[i - 1]], controls[order[i]]);
+void PlaceControls(QWidget& parent, std::span<const Control> table) {
+    const std::string window = parent.window()->metaObject()->className();
+    auto mismatch = [&window](const std::string& what) {
+        return std::logic_error("the layout table of " + window + " " + what);
+    };
+    std::vector<std::pair<int, QWidget*>> tabs;
+    for (const Control& row : table) {
+        const QList<QWidget*> found = parent.findChildren<QWidget*>(QString::fromLatin1(row.name),
+                                                                    Qt::FindDirectChildrenOnly);
+        if (found.size() != 1)
+            throw mismatch(found.empty() ? "names " + std::string(row.name) + ", which it lacks"
+                                         : "names " + std::string(row.name) + " twice over");
+        Place(*found.front(), row);
+        if (row.tabPosition >= 0)
+            tabs.emplace_back(row.tabPosition, found.front());
+    }
+    for (QObject* child : parent.children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const std::string name = control->objectName().toStdString();
+        const bool listed = std::any_of(table.begin(), table.end(),
+                                        [&name](const Control& row) { return name == row.name; });
+        if (!listed)
+            throw mismatch("has no row for its control " +
+                           (name.empty() ? std::string("without a name") : name));
+    }
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        QWidget::setTabOrder(tabs[i - 1].second, tabs[i].second);
 }
 
 QPixmap BuiltInPicture(const char* resource, const char* format) {

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <QString>
+
 #include <optional>
 #include <span>
 
@@ -49,15 +51,24 @@ inline constexpr bool Hidden = false;
 inline constexpr bool Enabled = true;
 inline constexpr bool Disabled = false;
 
-// A window of the layout table: its name, position on the screen and client area size.
+// A window of the layout table: its name, the position of its frame's outer corner on the screen
+// and the size of its client area.
 struct Window {
     const char* name;
     Rect frame;
     std::optional<Colour> background;
 };
 
+// The colours and fonts of the windows.
 inline constexpr Colour Black{0, 0, 0};
 inline constexpr Colour White{255, 255, 255};
+inline constexpr Colour Teal{0, 128, 128};
+inline constexpr Colour Cyan{0, 255, 255};
+inline constexpr Colour Red{255, 0, 0};
+inline constexpr Font Bold10{"MS Sans Serif", 9.75, true};
+inline constexpr Font Bold12{"MS Sans Serif", 12, true};
+inline constexpr Font Bold18{"MS Sans Serif", 18, true};
+inline constexpr Font Serif24{"Times New Roman", 24, true};
 
 // round(twips / 15).
 int Pixels(int twips);
@@ -65,10 +76,22 @@ QRect Pixels(const Rect& rect);
 
 // Gives the control its name, rectangle, colours, font, scroll bar, visibility and enabled state.
 void Place(QWidget& control, const Control& spec);
+// Names a control as it is made, for PlaceControls to find it by.
+template <class Widget> Widget* Named(Widget* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+// Places each row of the window's table on the child of parent that bears the row's name, and
+// chains the focus order by the rows' tab positions; the order of the rows does not matter.
+// Throws std::logic_error, naming the window and the control, when a row has no such child or
+// more than one, or a child of parent has no row: a table and its window that do not match.
+void PlaceControls(QWidget& parent, std::span<const Control> table);
+// Puts the window's frame, title bar and border included, at the table's Left and Top, and gives
+// its client area the table's size, taller by the given height (a menu bar's, which the toolkit
+// counts as client area).
+void PlaceWindow(QWidget& window, const Window& spec, int extraHeight = 0);
 // Fills a widget's background with the colour.
 void Paint(QWidget& widget, const Colour& background);
-// Chains the focus order of the controls by their tab positions; controls[i] belongs to specs[i].
-void OrderTabs(std::span<const Control> specs, std::span<QWidget* const> controls);
 // A picture built into the program, read as the given format (such as "PNG" or "BMP") without
 // asking every image plugin whether it knows the file, which would load them all.
 QPixmap BuiltInPicture(const char* resource, const char* format);

@@ -7,8 +7,12 @@ namespace quarvel {
 
 std::string NoticeText() {
     std::string text = "\xA9";
-    for (const char* line : NoticeLines)
-        text += std::string(line) + "\r\n";
+    for (unsigned char byte : NoticeLineBytes) {
+        if (byte == '\n')
+            text += "\r\n";
+        else
+            text += static_cast<char>(byte);
+    }
     return text;
 }
 

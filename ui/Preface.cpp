@@ -10,16 +10,12 @@
 
 #include <QPlainTextEdit>
 
-#include <array>
-
 namespace quarvel {
 
 namespace {
 
 using namespace layout;
 using enum layout::ScrollBar;
-
-constexpr Font Bold12{"MS Sans Serif", 12, true};
 
 // The toolkit's background and fonts; the controls cover the whole client area.
 constexpr Window Frame{"Preface", {1905, 885, 7560, 6210}, {}};
@@ -42,12 +38,9 @@ Preface::Preface() {
 }
 
 void Preface::createControls() {
-    margin_ = new KeyStrip(this);
-    prefTextBox_ = new QPlainTextEdit(this);
-    const std::array<QWidget*, std::size(Controls)> controls = {margin_, prefTextBox_};
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        layout::Place(*controls[i], Controls[i]);
-    layout::OrderTabs(Controls, controls);
+    margin_ = Named(new KeyStrip(this), "Margin");
+    prefTextBox_ = Named(new EditableTextBox(this), "PrefTextBox");
+    layout::PlaceControls(*this, Controls);
     margin_->setFocus();
 }
 
@@ -55,9 +48,8 @@ void Preface::placeWindow() {
     setObjectName(QString::fromLatin1(Frame.name));
     // Closing the window from its title bar discards it; the next use creates it anew.
     setAttribute(Qt::WA_DeleteOnClose);
-    const QRect client = layout::Pixels(Frame.frame);
-    setGeometry(client);
-    setFixedSize(client.size());
+    layout::PlaceWindow(*this, Frame);
+    setFixedSize(size());
 }
 
 void Preface::connectControls() {

@@ -27,11 +27,6 @@ namespace {
 using namespace layout;
 using enum layout::ScrollBar;
 
-constexpr Colour Teal{0, 128, 128};
-constexpr Colour Cyan{0, 255, 255};
-constexpr Font Bold10{"MS Sans Serif", 9.75, true};
-constexpr Font Bold18{"MS Sans Serif", 18, true};
-
 // Position on the screen and client area, which lies below the menu bar.
 constexpr Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
 
@@ -73,18 +68,14 @@ void Quarvel::createControls() {
     layout::Paint(*client, *Frame.background);
     setCentralWidget(client);
 
-    latinTextBox_ = new CaptureTextBox(client);
-    noteBox_ = new QPlainTextEdit(client);
-    lexBox_ = new ShowOnlyBox(client);
-    revButton_ = new QPushButton(QString::fromLatin1(StepBackCaption), client);
-    noteButton_ = new QPushButton(FromCore(TextsFor(0).ShowNotes), client);
-    forButton_ = new QPushButton(QString::fromLatin1(StepForwardCaption), client);
-
-    const std::array<QWidget*, std::size(Controls)> controls = {
-        latinTextBox_, noteBox_, lexBox_, revButton_, noteButton_, forButton_};
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        layout::Place(*controls[i], Controls[i]);
-    layout::OrderTabs(Controls, controls);
+    latinTextBox_ = Named(new CaptureTextBox(client), "LatinTextBox");
+    noteBox_ = Named(new EditableTextBox(client), "NoteBox");
+    lexBox_ = Named(new ShowOnlyBox(client), "LexBox");
+    revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
+    noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");
+    forButton_ =
+        Named(new QPushButton(QString::fromLatin1(StepForwardCaption), client), "ForButton");
+    layout::PlaceControls(*client, Controls);
 
     // Enter presses the button with the focus, as Space does.
     for (QPushButton* button : {revButton_, noteButton_, forButton_})
@@ -134,7 +125,7 @@ void Quarvel::placeWindow() {
     const QRect client = layout::Pixels(Frame.frame);
     const int wrapped = menuBar()->heightForWidth(client.width());
     const int menuHeight = wrapped > 0 ? wrapped : menuBar()->sizeHint().height();
-    setGeometry(client.x(), client.y(), client.width(), menuHeight + client.height());
+    layout::PlaceWindow(*this, Frame, menuHeight);
 }
 
 void Quarvel::connectControls() {

@@ -2,7 +2,7 @@
 #include "Session.h"
 
 #include "Cp1252.h"
-#include "DataFileError.h"
+#include "Failure.h"
 #include "Layout.h"
 #include "Preface.h"
 #include "Quarvel.h"
@@ -51,9 +51,8 @@ bool Session::Start() {
     try {
         mainWindow_->load();
         return true;
-    } catch (const DataFileError& error) {
-        Report(error);
-        exitStatus_ = FailedStatus;
+    } catch (...) {
+        Fail(std::current_exception());
         return false;
     }
 }
@@ -61,17 +60,23 @@ bool Session::Start() {
 void Session::Attempt(const std::function<void()>& action) {
     try {
         action();
-    } catch (const DataFileError& error) {
-        Report(error);
-        End(FailedStatus);
+    } catch (...) {
+        Fail(std::current_exception());
     }
 }
 
-void Session::Report(const DataFileError& error) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName),
-                    FromSystemMessage(error.what()), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+void Session::Fail(const std::exception_ptr& failure) {
+    // On the standard error too, for a reader started from a terminal.
+    PrintFailure(failure);
+    try {
+        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName),
+                        FailureMessage(failure), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } catch (...) {
+        // The message is on the standard error already.
+    }
+    End(FailedStatus);
 }
 
 void Session::End(int status) {
@@ -109,9 +114,15 @@ void Session::ShowAboutWindow() {
 
 int RunReader(Folder& folder) {
     Session session(folder);
-    if (!session.Start())
-        return FailedStatus;
-    return QApplication::exec();
+    // What escapes an event outside Attempt, in the toolkit's own handlers, ends the same way.
+    auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance());
+    if (application != nullptr)
+        application->setFailureHandler(
+            [&session](const std::exception_ptr& failure) { session.Fail(failure); });
+    const int status = session.Start() ? QApplication::exec() : FailedStatus;
+    if (application != nullptr)
+        application->setFailureHandler({});
+    return status;
 }
 
 } // namespace quarvel

@@ -10,13 +10,13 @@
 
 #include <QPointer>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace quarvel {
 
-class DataFileError;
 class Folder;
 class Preface;
 class Quarvel;
@@ -33,10 +33,14 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Runs the main window's load: the reading starts and the title window is shown. False when
-    // a data file failed; the error has then been shown and the program is to end with status 1.
+    // it failed; the failure has then been shown and the program is to end with status 1.
     bool Start();
-    // Runs an action of a window; a data file that fails is shown and ends the program.
+    // Runs an action of a window; whatever escapes it (a data file that fails, memory that runs
+    // out, any other error) is shown and ends the program with status 1.
     void Attempt(const std::function<void()>& action);
+    // Shows what escaped an action, in a message box and on the standard error, and ends the
+    // program with status 1.
+    void Fail(const std::exception_ptr& failure);
     // Ends the program: every window disappears and the event loop returns the status.
     void End(int status);
     // The status the program ends with, once End has run.
@@ -61,8 +65,6 @@ public:
     const LexiconLookup& Lookup() const { return lookup_; }
 
 private:
-    void Report(const DataFileError& error);
-
     // What the toolkit needs before the first window is made.
     struct ToolkitSetUp {
         ToolkitSetUp();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EditableTextBox.h"
+
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QPoint>
 #include <QWidget>
 
@@ -18,11 +19,11 @@ int CharacterCode(const QKeyEvent& event);
 // A multi-line text box that reports clicks, double-clicks and typed characters. A slot of
 // characterTyped may set the code to 0 to swallow the key. A third click right after a
 // double-click, at its place, does nothing: the double-click's word stays selected.
-class CaptureTextBox : public QPlainTextEdit {
+class CaptureTextBox : public EditableTextBox {
     Q_OBJECT
 
 public:
-    explicit CaptureTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+    explicit CaptureTextBox(QWidget* parent) : EditableTextBox(parent) {}
 
 signals:
     void clicked();

@@ -15,19 +15,12 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <array>
-
 namespace quarvel {
 
 namespace {
 
 using namespace layout;
 using enum layout::ScrollBar;
-
-constexpr Colour Red{255, 0, 0};
-constexpr Colour Cyan{0, 255, 255};
-constexpr Font Serif24{"Times New Roman", 24, true};
-constexpr Font Bold10{"MS Sans Serif", 9.75, true};
 
 // No border, title bar or menu bar: the client area is the whole window.
 constexpr Window Frame{"Titlepg", {840, 585, 7800, 6240}, White};
@@ -67,25 +60,17 @@ Titlepg::Titlepg(Session& session) : session_(session) {
 }
 
 void Titlepg::createControls() {
-    line1_ = new QLabel(QString::fromLatin1(Line1AtCreation), this);
-    line3_ = new QLabel(QString::fromLatin1(Line3AtCreation), this);
-    image1_ = new QLabel(this);
-    copyriteBox_ = new QLabel(this);
-    quitButton_ = new QPushButton(QString::fromLatin1(QuitAtCreation), this);
-    continueButton_ = new QPushButton(QString::fromLatin1(ContinueAtCreation), this);
-
+    line1_ = Named(new QLabel(QString::fromLatin1(Line1AtCreation), this), "Line1");
+    line3_ = Named(new QLabel(QString::fromLatin1(Line3AtCreation), this), "Line3");
+    image1_ = Named(new QLabel(this), "Image1");
+    copyriteBox_ = Named(new QLabel(this), "CopyriteBox");
+    quitButton_ = Named(new QPushButton(QString::fromLatin1(QuitAtCreation), this), "QuitButton");
+    continueButton_ =
+        Named(new QPushButton(QString::fromLatin1(ContinueAtCreation), this), "ContinueButton");
     // The four cyan bars that frame the borderless window.
-    auto* topBorder = new QLabel(this);
-    auto* rightBorder = new QLabel(this);
-    auto* bottomBorder = new QLabel(this);
-    auto* leftBorder = new QLabel(this);
-
-    const std::array<QWidget*, std::size(Controls)> controls = {
-        line1_,          line3_,    image1_,     copyriteBox_, quitButton_,
-        continueButton_, topBorder, rightBorder, bottomBorder, leftBorder};
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        layout::Place(*controls[i], Controls[i]);
-    layout::OrderTabs(Controls, controls);
+    for (const char* border : {"TopBorder", "RightBorder", "BottomBorder", "LeftBorder"})
+        Named(new QLabel(this), border);
+    layout::PlaceControls(*this, Controls);
 
     line1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     line3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -106,7 +91,7 @@ void Titlepg::placeWindow() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromLatin1(WindowName));
     layout::Paint(*this, *Frame.background);
-    setGeometry(layout::Pixels(Frame.frame));
+    layout::PlaceWindow(*this, Frame);
 }
 
 void Titlepg::connectControls() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Failure.h"
 #include "Folder.h"
 #include "Session.h"
 
-#include <QApplication>
+#include <exception>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,8 @@ bool DisplayFound() {
 } // namespace
 
 // The reader takes no options of its own and reads its data files from the folder it is started
-// in.
+// in. It ends with status 0 on Quit and 1 after any failure, which it shows first; never by a
+// signal.
 int main(int argc, char* argv[]) {
     if (!DisplayFound()) {
         std::fputs("quarvel: this program needs a graphical display (X11 or Wayland), and none "
@@ -52,8 +54,14 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarvel"));
-    quarvel::WorkingFolder folder;
-    return quarvel::RunReader(folder);
+    try {
+        quarvel::GuardedApplication app(argc, argv);
+        app.setEndAtOnceAfterFailure(true);
+        QApplication::setApplicationName(QStringLiteral("Quarvel"));
+        quarvel::WorkingFolder folder;
+        return quarvel::RunReader(folder);
+    } catch (...) {
+        quarvel::PrintFailure(std::current_exception());
+        return 1;
+    }
 }

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb in a data folder with one bad file and does what makes the
 # program read it. A faulty file must bring a message box, and once it is answered the program
-# must end with a status that is neither 0 nor a signal's; odd bytes that the rules allow must be
-# shown, and the program must end normally on Quit.
+# must end with status 1, having said the row's message (which it prints on its standard error
+# as well); odd bytes that the rules allow must be shown, and the program must end normally on
+# Quit.
 # Usage: bad_file.sh path/to/quarvel <row>
 row=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -11,15 +12,39 @@ source "$here/../support/xvfb.sh"
 
 data="$work/data"
 good_data "$data"
+folder=$(cd "$data" && pwd -P)
+missing="the file is missing from the folder the program was started in ($folder)"
+ends="the file ends after line"
 as=()
 case $row in
-ParagraphFileMissing) rm "$data/quarvel.txt" ;;
-ParagraphFileIsAFolder) rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt" ;;
-ParagraphFileEmpty) : >"$data/quarvel.txt" ;;
-ParagraphFileReadFails) rm "$data/quarvel.txt" && ln -s /proc/self/mem "$data/quarvel.txt" ;;
-ParagraphFileOfTwentyParagraphs) rm -r "$data" && good_data "$data" 20 ;;
-IndexStopsAfterKeyLine) printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat" ;;
-PrefaceMissing) rm "$data/preface.doc" ;;
+ParagraphFileMissing)
+    rm "$data/quarvel.txt"
+    expected="quarvel.txt: $missing"
+    ;;
+ParagraphFileIsAFolder)
+    rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt"
+    expected="quarvel.txt: this is a folder, not a file, in the folder the program was started in ($folder)"
+    ;;
+ParagraphFileEmpty)
+    : >"$data/quarvel.txt"
+    expected="quarvel.txt: $ends 0, before the paragraph asked for."
+    ;;
+ParagraphFileReadFails)
+    rm "$data/quarvel.txt" && ln -s /proc/self/mem "$data/quarvel.txt"
+    expected="quarvel.txt: the file cannot be read: Input/output error"
+    ;;
+ParagraphFileOfTwentyParagraphs)
+    rm -r "$data" && good_data "$data" 20
+    expected="quarvel.txt: $ends 80, before the paragraph asked for."
+    ;;
+IndexStopsAfterKeyLine)
+    printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat"
+    expected="quahdwds.dat: $ends 3, a headword key without its list of forms"
+    ;;
+PrefaceMissing)
+    rm "$data/preface.doc"
+    expected="preface.doc: $missing"
+    ;;
 OddBytesAreShown)
     # NUL bytes, UTF-8 text, the five bytes code page 1252 leaves undefined and a byte 26 in
     # every file.
@@ -32,6 +57,7 @@ OddBytesAreShown)
     ;;
 ParagraphFileUnreadable)
     chmod 000 "$data/quarvel.txt"
+    expected="quarvel.txt: the file cannot be opened: Permission denied"
     if [ "$(id -u)" -eq 0 ]; then
         # Root reads a chmod 000 file: run the program as nobody, for whom it is unreadable.
         chmod 755 "$work"
@@ -47,21 +73,6 @@ esac
 
 start_xvfb
 start_reader "$data" "${as[@]}"
-
-# Past the title window into the reading, where the row needs it.
-continue_reading() {
-    local title
-    title=$(window '^Quarvel Dravonis$')
-    xdotool windowfocus --sync "$title" key alt+p
-    main=$(window 'Capitulum  1$')
-}
-
-# A double-click on the first word of the Latin text looks it up.
-look_up_first_word() {
-    local height
-    height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-    xdotool mousemove --window "$main" 40 $((height - 393 + 26)) click --repeat 2 --delay 50 1
-}
 
 case $row in
 ParagraphFileOfTwentyParagraphs)
@@ -89,8 +100,7 @@ OddBytesAreShown)
     about=$(window '^De hoc opere$')
     xdotool windowfocus --sync "$about" key x
     gone '^De hoc opere$'
-    xdotool mousemove --window "$main" 436 $(($(xdotool getwindowgeometry --shell "$main" |
-        sed -n 's/^HEIGHT=//p') - 393 + 366)) click 1
+    click_main 436 366
     window 'Capitulum  2$' >/dev/null
     xdotool windowfocus --sync "$main" key alt+x
     title=$(window '^Quarvel Dravonis$')
@@ -107,6 +117,7 @@ esac
 
 xdotool windowfocus --sync "$message" key Return
 wait_reader
-[ "$status" -ne 0 ] || fail "the program ended with status 0 after its message"
 [ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128))"
+[ "$status" -eq 1 ] || fail "the program ended with status $status after its message"
+said "$expected"
 echo "$row: message shown, program ended with status $status"

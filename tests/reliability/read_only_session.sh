@@ -29,11 +29,6 @@ start_xvfb
 start_reader "$data" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
     XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share"
 
-click_main() {
-    local height
-    height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-    xdotool mousemove --window "$main" "$1" $((height - 393 + $2)) click "${@:3}" 1
-}
 forward() { click_main 436 366; }
 back() { click_main 60 366; }
 jump() {

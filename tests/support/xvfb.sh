@@ -8,9 +8,11 @@ program=$(realpath "$1")
 work=$(mktemp -d)
 xvfb_pid=
 reader_pid=
+wm_pid=
 
 cleanup() {
     if [ -n "$reader_pid" ]; then kill "$reader_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     chmod -R u+rwX "$work" 2>/dev/null || true
@@ -20,6 +22,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/reader.err" ]; then
+        echo "the program's standard error:" >&2
+        tail -c 2000 "$work/reader.err" >&2
+    fi
     exit 1
 }
 
@@ -47,13 +53,52 @@ gone() {
     fail "window /$1/ is still on show"
 }
 
-# Runs the program in the folder in the background; any further words go before it (a user
-# switch, say).
+# The most memory the program may take: far more than it needs, far less than the machine has,
+# so that a run that would read without end meets std::bad_alloc rather than taking the memory of
+# every test beside it. AddressSanitizer reserves a vast address space, so its build is held by
+# its resident size instead, over which it stops.
+memory_limit_mb=1536
+if ldd "$program" 2>/dev/null | grep -q libasan; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:hard_rss_limit_mb=$memory_limit_mb"
+    address_space=unlimited
+else
+    address_space=$((memory_limit_mb * 1024))
+fi
+
+# Runs the program in the folder in the background, its standard error kept in
+# $work/reader.err; any further words go before it (a user switch, say).
 start_reader() {
     local folder=$1
     shift
-    (cd "$folder" && exec "$@" "$program") &
+    (cd "$folder" && ulimit -v "$address_space" && exec "$@" "$program") 2>"$work/reader.err" &
     reader_pid=$!
+}
+
+# Fails unless the program's standard error holds the text; a data file's message is printed
+# there as well as shown.
+said() {
+    grep -qF -- "$1" "$work/reader.err" || fail "the program did not say: $1"
+}
+
+# Past the title window into the reading; sets main to the main window.
+continue_reading() {
+    local title
+    title=$(window '^Quarvel Dravonis$')
+    xdotool windowfocus --sync "$title" key alt+p
+    main=$(window 'Capitulum  1$')
+}
+
+# Clicks the main window at a point of its client area, which lies below the menu bar (393 px
+# high); any further words go to xdotool's click (--repeat 2, say).
+click_main() {
+    local height
+    height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove --window "$main" "$1" $((height - 393 + $2)) click "${@:3}" 1
+}
+
+# A double-click on the first word of the Latin text looks it up.
+look_up_first_word() {
+    click_main 40 26 --repeat 2 --delay 50
 }
 
 # Waits for the program to end and sets status to its exit status; fails when it does not end.
@@ -96,4 +141,38 @@ start_xvfb() {
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
+}
+
+# A window manager on the private X server, for the runs that need frames around the windows;
+# ends the script with status 77 (skipped) when none is installed.
+start_window_manager() {
+    command -v openbox >/dev/null || {
+        echo "SKIP: openbox is not installed (scripts/packages lists it)"
+        exit 77
+    }
+    HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    local i
+    for i in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# The position of a window's frame's outer corner on the screen and the size of its client area,
+# as "X Y WIDTH HEIGHT"; without a window manager the frame is the window itself.
+frame_and_client() {
+    local id=$1 info x y w h extents left=0 top=0
+    info=$(xwininfo -id "$id")
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    if [ -n "$extents" ]; then
+        left=$(cut -d, -f1 <<<"$extents" | tr -d ' ')
+        top=$(cut -d, -f3 <<<"$extents" | tr -d ' ')
+    fi
+    echo "$((x - left)) $((y - top)) $w $h"
 }

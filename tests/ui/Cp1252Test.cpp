@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quarvel {
 namespace {
@@ -82,12 +84,75 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineRow{"LineFeed", QStringLiteral("a\nb\n"), "a\r\nb\r\n"},
                       LineRow{"ParagraphSeparator", QStringLiteral("a\u2029b"), "a\r\nb"},
                       LineRow{"AlreadyCrLf", QStringLiteral("a\r\nb"), "a\r\nb"},
-                      LineRow{"NoLineBreak", QStringLiteral("Gallia"), "Gallia"}),
+                      LineRow{"NoLineBreak", QStringLiteral("Gallia"), "Gallia"},
+                      LineRow{"LoneCarriageReturn", QStringLiteral("a\rb"), "a\rb"},
+                      LineRow{"CarriageReturnBeforeCrLf", QStringLiteral("a\r\r\nb"), "a\r\r\nb"},
+                      LineRow{"CarriageReturnBeforeSeparator", QStringLiteral("a\r\u2029b"),
+                              "a\r\nb"},
+                      LineRow{"TrailingCarriageReturn", QStringLiteral("a\r"), "a\r"},
+                      LineRow{"EmptyLines", QStringLiteral("\n\n"), "\r\n\r\n"},
+                      LineRow{"LoneSurrogate", QString(QChar(0xD800)) + QLatin1Char('x'), "?x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cp1252, CoreTextShowsCrLfAsOneLineBreak) {
     EXPECT_EQ(FromCore("prima\r\nsecunda\r\n"), QStringLiteral("prima\nsecunda\n"));
     EXPECT_EQ(ToCore(FromCore("prima\r\nsecunda\r\n\xA9")), "prima\r\nsecunda\r\n\xA9");
+}
+
+struct CoreRow {
+    const char* name;
+    std::string core;
+    QString shown;
+};
+
+class ShownLineEnds : public ::testing::TestWithParam<CoreRow> {};
+
+TEST_P(ShownLineEnds, AreOneLineBreakPerCrLf) {
+    EXPECT_EQ(FromCore(GetParam().core), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShownLineEnds,
+    ::testing::Values(CoreRow{"CrLf", "a\r\nb\r\n", QStringLiteral("a\nb\n")},
+                      CoreRow{"LoneCarriageReturn", "a\rb", QStringLiteral("a\rb")},
+                      CoreRow{"LoneLineFeed", "a\nb", QStringLiteral("a\nb")},
+                      CoreRow{"CarriageReturnBeforeCrLf", "a\r\r\n", QStringLiteral("a\r\n")},
+                      CoreRow{"TrailingCarriageReturn", "a\r", QStringLiteral("a\r")},
+                      CoreRow{"Empty", "", QString()},
+                      CoreRow{"HighBytesBesideLineEnds", "\x80\r\n\x9F",
+                              QStringLiteral("\u20AC\n\u0178")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The conversions as plain replaces of line ends, which is what they mean; the program's own
+// build the converted text in one pass.
+QString ReferenceFromCore(const std::string& bytes) {
+    return DecodeCp1252(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string ReferenceToCore(QString text) {
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return EncodeCp1252(text);
+}
+
+TEST(Cp1252, OnePassConversionsAgreeWithPlainReplacesOnEveryShortText) {
+    // Every text of up to five characters drawn from those that matter at a line end.
+    const char16_t pieces[] = {u'a', u'\r', u'\n', 0x2029, 0x20AC, 0xD83D, 0xDE00};
+    const char bytes[] = {'a', '\r', '\n', '\x80', '\x9F'};
+    std::vector<std::pair<QString, std::string>> texts = {{QString(), std::string()}};
+    for (std::size_t begin = 0, length = 0; length < 5; ++length) {
+        const std::size_t end = texts.size();
+        for (std::size_t i = begin; i < end; ++i)
+            for (std::size_t p = 0; p < std::size(pieces); ++p)
+                texts.emplace_back(texts[i].first + QChar(pieces[p]),
+                                   texts[i].second + bytes[p % std::size(bytes)]);
+        begin = end;
+    }
+    for (const auto& [shown, core] : texts) {
+        ASSERT_EQ(ToCore(shown), ReferenceToCore(shown)) << shown.toStdString();
+        ASSERT_EQ(FromCore(core), ReferenceFromCore(core)) << core;
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Failure.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
+    // The reader's own application, so that the tests see what escapes an event as it does.
+    quarvel::GuardedApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <QStringView>
+
+class QTextDocument;
+
+namespace quarvel {
+
+// The longest line, in characters (one byte each in code page 1252), that an edit may make in a
+// text box. The toolkit lays out a line without blanks in a time that grows with the square of
+// its length (20,000 letters about 25 ms, a million 84 s), so a longer line would freeze the
+// window; the reader holds the lines of its data files to the same limit.
+inline constexpr int LongestLine = 20000;
+
+// Whether replacing the characters from start to end of the document by the text leaves every
+// line that the edit touches within the limit. Only LF and the paragraph separator end a line
+// of the text.
+bool EditFits(const QTextDocument& document, int start, int end, QStringView text,
+              int limit = LongestLine);
+
+// A multi-line text box whose edits never make a line longer than LongestLine: a paste, a drop,
+// typing or a deletion that joins two lines would, and is refused with a beep. Everything else is
+// the toolkit's own box.
+class EditableTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit EditableTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+protected:
+    bool event(QEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Whether replacing the selection by the text fits.
+    bool fits(QStringView text) const;
+    // Whether the edit that the key makes, if any, fits.
+    bool keyFits(const QKeyEvent& key) const;
+};
+
+} // namespace quarvel
