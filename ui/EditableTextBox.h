@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "Limits.h"
 
 #include <QPlainTextEdit>
 
@@ -11,8 +14,8 @@ namespace quarvel {
 // The longest line, in characters (one byte each in code page 1252), that an edit may make in a
 // text box. The toolkit lays out a line without blanks in a time that grows with the square of
 // its length (20,000 letters about 25 ms, a million 84 s), so a longer line would freeze the
-// window; the reader holds the lines of its data files to the same limit.
-inline constexpr int LongestLine = 20000;
+// window. It is the limit the reader holds the lines of its data files to.
+inline constexpr int LongestLine = static_cast<int>(ShownLine.bytes);
 
 // Whether replacing the characters from start to end of the document by the text leaves every
 // line that the edit touches within the limit. Only LF and the paragraph separator end a line

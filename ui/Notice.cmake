@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quarvel_notice_header(HEADER ENCODING LINE1 LINE2 LINE3 LINE4)
 #
 # Writes HEADER from NoticeLines.h.in: the four lines of the title window's notice as the bytes of

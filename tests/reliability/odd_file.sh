@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb in a data folder with a file of an odd kind or size, and does
 # what makes the program read it. The program must either work, answering the next action within
 # 10 s, or show a message that names the file and end with status 1, within 20 s for each window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb while its paragraph file (21 paragraphs, 2 MB) is cut to half
 # its size and written whole again without pause, and jumps to paragraph 21 and steps back from
 # it again and again, each time reading the file anew while it may shrink. Each move must show its paragraph or a

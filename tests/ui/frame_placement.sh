@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb with a window manager, which puts a frame and a title bar
 # around the main window and the about window: each frame's outer corner must be where the
 # layout table puts the window (Left and Top, in twips of 15 to the pixel), and its client area
