@@ -31,27 +31,27 @@ QColor ToQColor(const Colour& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-void SetFont(QWidget& control, const Font& spec) {
-    if (spec.family == nullptr)
+void SetFont(QWidget& control, const Font& wanted) {
+    if (wanted.family == nullptr)
         return;
     QFont font = control.font();
-    font.setFamily(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setFamily(QString::fromLatin1(wanted.family));
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
     control.setFont(font);
 }
 
 // Colours hold in every state, so that a disabled box keeps them instead of the toolkit's grey.
-void SetColours(QWidget& control, const Control& spec) {
+void SetColours(QWidget& control, const Control& row) {
     QPalette palette = control.palette();
-    if (spec.background) {
-        palette.setColor(QPalette::All, QPalette::Base, ToQColor(*spec.background));
-        palette.setColor(QPalette::All, QPalette::Window, ToQColor(*spec.background));
+    if (row.background) {
+        palette.setColor(QPalette::All, QPalette::Base, ToQColor(*row.background));
+        palette.setColor(QPalette::All, QPalette::Window, ToQColor(*row.background));
         control.setAutoFillBackground(true);
     }
-    if (spec.text) {
-        palette.setColor(QPalette::All, QPalette::Text, ToQColor(*spec.text));
-        palette.setColor(QPalette::All, QPalette::WindowText, ToQColor(*spec.text));
+    if (row.text) {
+        palette.setColor(QPalette::All, QPalette::Text, ToQColor(*row.text));
+        palette.setColor(QPalette::All, QPalette::WindowText, ToQColor(*row.text));
     }
     control.setPalette(palette);
 }
@@ -66,8 +66,8 @@ void SetUpTextBox(QPlainTextEdit& box, ScrollBar scrollBar) {
 
 } // namespace
 
-void PlaceWindow(QWidget& window, const Window& spec, int extraHeight) {
-    const QRect client = Pixels(spec.frame);
+void PlaceWindow(QWidget& window, const Window& table, int extraHeight) {
+    const QRect client = Pixels(table.frame);
     // The position of a top-level window is its frame's; setGeometry would put the client area
     // there and the frame above and left of it.
     window.move(client.topLeft());
@@ -81,17 +81,17 @@ void Paint(QWidget& widget, const Colour& background) {
     widget.setAutoFillBackground(true);
 }
 
-void Place(QWidget& control, const Control& spec) {
-    control.setObjectName(QString::fromLatin1(spec.name));
-    control.setGeometry(Pixels(spec.rect));
-    SetColours(control, spec);
-    SetFont(control, spec.font);
+void Place(QWidget& control, const Control& row) {
+    control.setObjectName(QString::fromLatin1(row.name));
+    control.setGeometry(Pixels(row.rect));
+    SetColours(control, row);
+    SetFont(control, row.font);
     if (auto* box = qobject_cast<QPlainTextEdit*>(&control))
-        SetUpTextBox(*box, spec.scrollBar);
-    if (spec.tabPosition < 0 || !spec.enabled)
+        SetUpTextBox(*box, row.scrollBar);
+    if (row.tabPosition < 0 || !row.enabled)
         control.setFocusPolicy(Qt::NoFocus);
-    control.setEnabled(spec.enabled);
-    control.setVisible(spec.visible);
+    control.setEnabled(row.enabled);
+    control.setVisible(row.visible);
 }
 
 void PlaceControls(QWidget& parent, std::span<const Control> table) {

@@ -75,7 +75,7 @@ int Pixels(int twips);
 QRect Pixels(const Rect& rect);
 
 // Gives the control its name, rectangle, colours, font, scroll bar, visibility and enabled state.
-void Place(QWidget& control, const Control& spec);
+void Place(QWidget& control, const Control& row);
 // Names a control as it is made, for PlaceControls to find it by.
 template <class Widget> Widget* Named(Widget* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
@@ -89,7 +89,7 @@ void PlaceControls(QWidget& parent, std::span<const Control> table);
 // Puts the window's frame, title bar and border included, at the table's Left and Top, and gives
 // its client area the table's size, taller by the given height (a menu bar's, which the toolkit
 // counts as client area).
-void PlaceWindow(QWidget& window, const Window& spec, int extraHeight = 0);
+void PlaceWindow(QWidget& window, const Window& table, int extraHeight = 0);
 // Fills a widget's background with the colour.
 void Paint(QWidget& widget, const Colour& background);
 // A picture built into the program, read as the given format (such as "PNG" or "BMP") without
