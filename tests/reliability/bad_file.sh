@@ -59,13 +59,24 @@ ParagraphFileUnreadable)
     chmod 000 "$data/quarvel.txt"
     expected="quarvel.txt: the file cannot be opened: Permission denied"
     if [ "$(id -u)" -eq 0 ]; then
-        # Root reads a chmod 000 file: run the program as nobody, for whom it is unreadable.
-        chmod 755 "$work"
-        setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$program" 2>/dev/null || {
-            echo "SKIP: running as root, and the user nobody cannot run $program"
+        # Root reads a chmod 000 file: run the program as nobody, for whom it is unreadable. The
+        # build folder may lie where nobody cannot enter (a clone in /root), so nobody runs a
+        # copy of the program from the work folder, which it can enter.
+        as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+        "${as[@]}" true 2>/dev/null || {
+            echo "SKIP: running as root, and cannot switch to the user nobody"
             exit 77
         }
-        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work")
+        chmod 755 "$work"
+        mkdir -m 755 "$work/bin"
+        cp "$program" "$work/bin/quarvel"
+        program="$work/bin/quarvel"
+        # Its runtime folder is its own too, lest Qt make one under /tmp and leave it there.
+        mkdir -m 700 "$work/runtime"
+        chown 65534:65534 "$work/runtime"
+        as+=(env HOME="$work" XDG_RUNTIME_DIR="$work/runtime")
+        "${as[@]}" test -x "$program" -a -r "$data/qualex.txt" ||
+            fail "the user nobody cannot run $program in $data"
     fi
     ;;
 *) fail "no row $row" ;;
