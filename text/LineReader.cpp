@@ -12,6 +12,44 @@ namespace {
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
 
+// The number of lines in the n bytes at p, which end with an LF, when every line end among them
+// is a CR LF (each LF right after a CR, each CR right before an LF); npos when one is not. The
+// bytes are looked at in runs short enough for a count in one byte, which the compiler does in
+// vector steps.
+std::size_t CrLfLines(const char* p, std::size_t n) {
+    if (p[0] == '\n')
+        return std::string::npos;
+    constexpr std::size_t Run = 255;
+    std::size_t lines = 0;
+    for (std::size_t from = 1; from < n; from += Run) {
+        const std::size_t to = std::min(n, from + Run);
+        unsigned char odd = 0;
+        unsigned char lf = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            odd |= static_cast<unsigned char>((p[i] == '\n') != (p[i - 1] == '\r'));
+            lf += static_cast<unsigned char>(p[i] == '\n');
+        }
+        if (odd != 0)
+            return std::string::npos;
+        lines += lf;
+    }
+    return lines;
+}
+
+// Whether no line of the n bytes at p, which end with an LF, is longer than limit: each stretch of
+// limit / 2 bytes holds an LF, so that two LFs in a row are less than limit bytes apart. It may
+// say no to lines within the limit, which are then taken one by one.
+bool NoLineLonger(const char* p, std::size_t n, std::size_t limit) {
+    const std::size_t step = limit / 2;
+    if (step == 0)
+        return false;
+    for (std::size_t at = 0; at < n; at += step) {
+        if (std::memchr(p + at, '\n', std::min(step, n - at)) == nullptr)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
@@ -142,6 +180,40 @@ bool LineReader::SkipPast(char mark) {
             return false;
         from = pos_;
     }
+}
+
+std::size_t LineReader::AppendPlainLines(char mark, std::string& out, std::size_t most) {
+    const char* const p = buf_.data() + pos_;
+    std::size_t n = end_ - pos_;
+    // The first line that begins with mark ends the lines to look at.
+    for (std::size_t from = 0; from < n;) {
+        const void* hit = std::memchr(p + from, mark, n - from);
+        if (hit == nullptr)
+            break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+        if (at == 0 || p[at - 1] == '\n' || p[at - 1] == '\r') {
+            n = at;
+            break;
+        }
+        from = at + 1;
+    }
+    // Only whole lines: up to the last LF.
+    while (n > 0 && p[n - 1] != '\n')
+        --n;
+    if (n == 0 || out.size() + n > most || !NoLineLonger(p, n, limit_.bytes))
+        return std::string::npos;
+    const std::size_t lines = CrLfLines(p, n);
+    if (lines == std::string::npos)
+        return std::string::npos;
+    std::size_t last = n - 1;
+    while (last > 0 && p[last - 1] != '\n')
+        --last;
+    const std::size_t lastLine = out.size() + last;
+    out.append(p, n);
+    lines_ += lines;
+    lineStart_ = base_ + pos_ + last;
+    pos_ += n;
+    return lastLine;
 }
 
 std::size_t CountLines(Folder& folder, const std::string& name, std::size_t upTo) {

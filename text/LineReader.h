@@ -28,6 +28,11 @@ public:
     // line included; false when the text ends first. Lines passed over are neither split nor held,
     // only looked through for the mark.
     bool SkipPast(char mark);
+    // Appends to out in one piece the whole lines already buffered before the first that begins
+    // with mark, when they all end with CR LF, none holds another CR or LF, none is longer than
+    // the limit and out stays within most bytes; otherwise appends nothing, and NextLine takes
+    // them one by one. Returns where the last line appended begins in out, or npos for none.
+    std::size_t AppendPlainLines(char mark, std::string& out, std::size_t most);
     // The number in the file of the line that NextLine returned last.
     std::size_t LineNumber();
 

@@ -31,6 +31,10 @@ TEST(ExpandVowelMarks, RewritesEachMarkAsTheTableSays) {
         {"mark pair after a vowel", "~u~~", "\xFB"},
         {"byte above 127 dropped", "~\xE2", ""},
         {"text around marks kept", "am~o, am~are: love", "am\xF4, am\xE2re: love"},
+        {"words of eight bytes once eight have gone", "~x~x~x~x~b~c Roma aeterna, ~u~~ n~on urbs",
+         " Roma aeterna, \xFB n\xF4n urbs"},
+        {"mark as the eighth byte of a word", "~b~b~b~b~b1234567~ab", "1234567\xE2" "b"},
+        {"mark as the ninth byte, near the end", "~b~b~b~b~b12345678~a", "12345678\xE2"},
     };
     for (const Row& row : rows) {
         std::string s = row.in;
