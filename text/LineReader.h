@@ -37,8 +37,11 @@ public:
     std::size_t LineNumber();
 
 private:
-    // Reads more bytes behind those not yet taken; false when the text has no more.
+    // Makes more bytes of text available behind those not yet taken: the next piece of those read,
+    // or a new block read; false when the text has no more.
     bool Fill();
+    // Takes the next piece of the bytes read into the text, up to a byte 26 among them.
+    bool Admit();
     // The first byte c at or after from among the bytes buffered, or end_; at stores what is
     // known, so that no byte is looked at twice for the same c.
     std::size_t Find(char c, std::size_t from, std::size_t& at);
@@ -49,8 +52,11 @@ private:
     LineLimit limit_;
     std::unique_ptr<ByteSource> source_;
     std::vector<char> buf_;
+    // The bytes not yet taken are [pos_, end_); those read but not yet looked through for a byte
+    // 26 follow them, up to raw_.
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::size_t raw_ = 0;
     bool eof_ = false;
     // Where the next CR and LF are: either one that is buffered, or end_ when none was buffered.
     std::size_t cr_ = 0;

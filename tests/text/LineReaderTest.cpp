@@ -180,6 +180,36 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(LineReader, ReadsOneLargeReadAsManySmallOnes) {
+    // A block is looked through a piece of 16 KiB at a time: line ends of every kind, and mark
+    // lines, fall on the pieces' edges when the whole file comes in one read.
+    const std::size_t piece = 16 * 1024;
+    struct EdgeRow {
+        const char* name;
+        std::string end; // the line end just before a piece's edge
+    };
+    const EdgeRow rows[] = {
+        {"CR LF across the edge", "\r\n"}, {"bare LF", "\n"}, {"bare CR", "\r"},
+        {"LF CR", "\n\r"},                 {"mark line after the edge", "\r\n#"},
+    };
+    for (const EdgeRow& row : rows) {
+        std::string file;
+        for (std::size_t edge = piece; edge < 6 * piece; edge += piece) {
+            while (file.size() + 70 < edge - 1)
+                file += std::string(60, 'q') + "\r\n";
+            file.resize(edge - 1, 'q');
+            file += row.end;
+        }
+        file += "\r\n*\r\nend";
+        MemoryFolder whole = OneFile(file, 0);
+        MemoryFolder small = OneFile(file, 7);
+        whole.Put("quarvel.txt", file);
+        small.Put("quarvel.txt", file);
+        EXPECT_EQ(AllLines(whole), AllLines(small)) << row.name;
+        EXPECT_EQ(SkipTwiceThenAllLines(whole), SkipTwiceThenAllLines(small)) << row.name;
+    }
+}
+
 TEST(LineReader, ReadsLinesLongerThanABlock) {
     std::string longLine(3'000'000, 'x');
     MemoryFolder folder = OneFile(longLine + "\r" + "\n" + "y", 1 << 20);
