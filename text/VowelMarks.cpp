@@ -1,5 +1,7 @@
 #include "VowelMarks.h"
 
+#include "WideVowelMarks.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -35,16 +37,17 @@ std::uint64_t MarksIn(std::uint64_t w) {
 // reads, so the rewrite stays in place. In text made of lines that end with CR LF (Lines), a mark
 // right before a CR ends its line and stays.
 //
-// Once eight or more bytes have gone, the bytes up to the next mark move eight at a time: a word
-// is read, written eight places or more back, and the pass goes on at its first mark, or after it
-// when it holds none. Until then, and near the end, one byte a step.
-template <bool Lines> void Expand(std::string& s) {
+// With wide, the wide steps go first, as far as they go. Then, once eight or more bytes have gone,
+// the bytes up to the next mark move eight at a time: a word is read, written eight places or more
+// back, and the pass goes on at its first mark, or after it when it holds none. Until then, and
+// near the end, one byte a step.
+template <bool Lines> void Expand(std::string& s, bool wide) {
     std::size_t in = s.find('~');
     if (in == std::string::npos)
         return;
     char* d = s.data();
     const std::size_t n = s.size();
-    std::size_t out = in;
+    std::size_t out = wide ? ExpandVowelMarksWide(d, n, in, Lines, Lengthened) : in;
     constexpr bool Words = std::endian::native == std::endian::little;
     for (;;) {
         if (Words && in - out >= 8 && n - in >= 9) {
@@ -79,11 +82,18 @@ template <bool Lines> void Expand(std::string& s) {
 } // namespace
 
 void ExpandVowelMarks(std::string& s) {
-    Expand<false>(s);
+    Expand<false>(s, true);
 }
 
 void ExpandVowelMarksInLines(std::string& s) {
-    Expand<true>(s);
+    Expand<true>(s, true);
+}
+
+void ExpandVowelMarksPlain(std::string& s, bool lines) {
+    if (lines)
+        Expand<true>(s, false);
+    else
+        Expand<false>(s, false);
 }
 
 } // namespace quarvel

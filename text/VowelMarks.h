@@ -13,4 +13,8 @@ void ExpandVowelMarks(std::string& s);
 // its own: a mark that ends a line stays.
 void ExpandVowelMarksInLines(std::string& s);
 
+// ExpandVowelMarks (lines: ExpandVowelMarksInLines) without the wide steps of WideVowelMarks, as
+// on a processor without them: the rule that those steps are checked against.
+void ExpandVowelMarksPlain(std::string& s, bool lines);
+
 } // namespace quarvel

@@ -1,7 +1,9 @@
 #include "VowelMarks.h"
+#include "WideVowelMarks.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace quarvel {
@@ -97,6 +99,46 @@ TEST(ExpandVowelMarksInLines, ExpandsEachLineAsItsOwnString) {
         std::string expanded = joined;
         ExpandVowelMarksInLines(expanded);
         ASSERT_EQ(expanded, expected) << '"' << joined << '"';
+    }
+}
+
+// The wide steps of WideVowelMarks against the plain rule, on text long enough for them: marks in
+// every place of a sixteen-byte step, marks in a row across the steps' edges, a mark before a CR,
+// and steps without a mark. The text of each row repeats shifted by one byte each time, so that
+// every mark falls in every place.
+TEST(ExpandVowelMarks, WideStepsAgreeWithThePlainRule) {
+    if (!HasWideVowelMarks())
+        std::printf("this processor has no wide steps: both sides below run the plain rule\n");
+    struct WideRow {
+        const char* name;
+        std::string text;
+    };
+    const WideRow rows[] = {
+        {"no mark", "Gallia est omnis divisa in partes tres, quarum unam incolunt Belgae"},
+        {"marks that stand alone", "n~on v~id~i litter~is mand~are petend~os R~oma qu~od e~t"},
+        {"every byte a mark and a vowel", "~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u"},
+        {"marks in a row", "~~a~~~e~~~~i x~~~~~o~~u~ ~~~~~~~~~~~~~~~~~~ab~~"},
+        {"marks before bytes that are no lower-case vowel",
+         "~A~E~b~ ~\xE2~\x60~\x7F~\xFF~y~p~q~0~\x61~\x75~\x6F~v"},
+        {"marks at the ends of lines", "mand~are~\r\nn~on~\r\n~\r\n~~\r\nv~id~i~\r\n\r\n~\r~\n"},
+    };
+    for (const WideRow& row : rows) {
+        for (const bool lines : {false, true}) {
+            std::string text;
+            for (std::size_t shift = 0; shift < 40; ++shift)
+                text += row.text.substr(shift % row.text.size()) + row.text;
+            std::string wide = text;
+            std::string plain = text;
+            if (lines)
+                ExpandVowelMarksInLines(wide);
+            else
+                ExpandVowelMarks(wide);
+            ExpandVowelMarksPlain(plain, lines);
+            EXPECT_EQ(wide, plain) << row.name << (lines ? ", in lines" : "");
+            if (!lines) {
+                EXPECT_EQ(plain, Reference(text)) << row.name << ": the plain steps";
+            }
+        }
     }
 }
 
