@@ -1,4 +1,4 @@
-// ExpandVowelMarks against the step-by-step rule, and its wide steps against its plain ones, on
+// ExpandVowelMarks against the step-by-step rule, and its wide steps against its single ones, on
 // any bytes.
 
 #include "Reference.h"
@@ -14,15 +14,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string s = input;
     quarvel::ExpandVowelMarks(s);
     Require(s == quarvel::reference::ExpandVowelMarks(input), "expansion differs from the rule");
-    // The plain steps, without the wide ones, and both in lines, where a mark before a CR stays.
-    std::string plain = input;
-    quarvel::ExpandVowelMarksPlain(plain, false);
-    Require(plain == s, "the plain steps differ from the wide ones");
-    std::string lines = input;
-    std::string plainLines = input;
-    quarvel::ExpandVowelMarksInLines(lines);
-    quarvel::ExpandVowelMarksPlain(plainLines, true);
-    Require(lines == plainLines, "in lines, the plain steps differ from the wide ones");
+    // The single steps alone and the wide steps of 16 bytes against those of 32, and the same in
+    // lines, where a mark before a CR stays.
+    for (const bool lines : {false, true}) {
+        std::string widest = input;
+        if (lines)
+            quarvel::ExpandVowelMarksInLines(widest);
+        else
+            widest = s;
+        for (const std::size_t width : {std::size_t{16}, std::size_t{0}}) {
+            std::string steps = input;
+            quarvel::ExpandVowelMarksSteps(steps, lines, width);
+            Require(steps == widest, "the steps of one width differ from those of another");
+        }
+    }
     Require(s.size() <= input.size(), "expansion made the text longer");
     std::size_t mark = s.find('~');
     Require(mark == std::string::npos || mark + 1 == s.size(), "a mark survived inside the text");

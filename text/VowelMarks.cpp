@@ -3,9 +3,6 @@
 #include "WideVowelMarks.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace quarvel {
 
@@ -22,47 +19,20 @@ constexpr std::array<char, 256> Lengthened = [] {
     return table;
 }();
 
-// The bytes of w that are marks, as the high bit of each such byte (w read from memory on a
-// little-endian machine, so that its lowest byte is the first). Only the lowest bit set is exact:
-// a byte above a mark may show as one too, so the caller takes the first and looks again.
-std::uint64_t MarksIn(std::uint64_t w) {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Highs = 0x8080808080808080;
-    const std::uint64_t x = w ^ (Ones * '~');
-    return (x - Ones) & ~x & Highs;
-}
-
 // One left-to-right pass from the first mark: each mark with a byte after it takes that byte,
 // and leaves its lengthened form when the byte is a lower-case vowel. The writes never pass the
 // reads, so the rewrite stays in place. In text made of lines that end with CR LF (Lines), a mark
 // right before a CR ends its line and stays.
 //
-// With wide, the wide steps go first, as far as they go. Then, once eight or more bytes have gone,
-// the bytes up to the next mark move eight at a time: a word is read, written eight places or more
-// back, and the pass goes on at its first mark, or after it when it holds none. Until then, and
-// near the end, one byte a step.
-template <bool Lines> void Expand(std::string& s, bool wide) {
+// The wide steps of at most widest bytes go first, as far as they go, and single steps do the rest.
+template <bool Lines> void Expand(std::string& s, std::size_t widest) {
     std::size_t in = s.find('~');
     if (in == std::string::npos)
         return;
     char* d = s.data();
     const std::size_t n = s.size();
-    std::size_t out = wide ? ExpandVowelMarksWide(d, n, in, Lines, Lengthened) : in;
-    constexpr bool Words = std::endian::native == std::endian::little;
-    for (;;) {
-        if (Words && in - out >= 8 && n - in >= 9) {
-            std::uint64_t w;
-            std::memcpy(&w, d + in, 8);
-            std::memcpy(d + out, &w, 8);
-            const std::uint64_t marks = MarksIn(w);
-            const std::size_t plain = marks == 0 ? 8 : std::countr_zero(marks) / 8;
-            in += plain;
-            out += plain;
-            if (marks == 0)
-                continue;
-        } else if (in + 1 >= n) {
-            break;
-        }
+    std::size_t out = ExpandVowelMarksWide(d, n, in, Lines, Lengthened, widest);
+    while (in + 1 < n) {
         const char c = d[in];
         if (c == '~' && !(Lines && d[in + 1] == '\r')) {
             const char v = Lengthened[static_cast<unsigned char>(d[in + 1])];
@@ -82,18 +52,18 @@ template <bool Lines> void Expand(std::string& s, bool wide) {
 } // namespace
 
 void ExpandVowelMarks(std::string& s) {
-    Expand<false>(s, true);
+    Expand<false>(s, 32);
 }
 
 void ExpandVowelMarksInLines(std::string& s) {
-    Expand<true>(s, true);
+    Expand<true>(s, 32);
 }
 
-void ExpandVowelMarksPlain(std::string& s, bool lines) {
+void ExpandVowelMarksSteps(std::string& s, bool lines, std::size_t widest) {
     if (lines)
-        Expand<true>(s, false);
+        Expand<true>(s, widest);
     else
-        Expand<false>(s, false);
+        Expand<false>(s, widest);
 }
 
 } // namespace quarvel

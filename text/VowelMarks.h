@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quarvel {
@@ -13,8 +14,9 @@ void ExpandVowelMarks(std::string& s);
 // its own: a mark that ends a line stays.
 void ExpandVowelMarksInLines(std::string& s);
 
-// ExpandVowelMarks (lines: ExpandVowelMarksInLines) without the wide steps of WideVowelMarks, as
-// on a processor without them: the rule that those steps are checked against.
-void ExpandVowelMarksPlain(std::string& s, bool lines);
+// ExpandVowelMarks (lines: ExpandVowelMarksInLines) with wide steps of at most widest bytes: 32,
+// 16, or 0 for the single steps alone, as on a processor without the wide ones. The single steps
+// are the rule that the wide steps of WideVowelMarks are checked against.
+void ExpandVowelMarksSteps(std::string& s, bool lines, std::size_t widest);
 
 } // namespace quarvel

@@ -33,10 +33,12 @@ TEST(ExpandVowelMarks, RewritesEachMarkAsTheTableSays) {
         {"mark pair after a vowel", "~u~~", "\xFB"},
         {"byte above 127 dropped", "~\xE2", ""},
         {"text around marks kept", "am~o, am~are: love", "am\xF4, am\xE2re: love"},
-        {"words of eight bytes once eight have gone", "~x~x~x~x~b~c Roma aeterna, ~u~~ n~on urbs",
+        {"marks dropped, then text with marks", "~x~x~x~x~b~c Roma aeterna, ~u~~ n~on urbs",
          " Roma aeterna, \xFB n\xF4n urbs"},
-        {"mark as the eighth byte of a word", "~b~b~b~b~b1234567~ab", "1234567\xE2" "b"},
-        {"mark as the ninth byte, near the end", "~b~b~b~b~b12345678~a", "12345678\xE2"},
+        {"a vowel mark after dropped marks", "~b~b~b~b~b1234567~ab",
+         "1234567\xE2"
+         "b"},
+        {"a vowel mark last but one", "~b~b~b~b~b12345678~a", "12345678\xE2"},
     };
     for (const Row& row : rows) {
         std::string s = row.in;
@@ -102,10 +104,10 @@ TEST(ExpandVowelMarksInLines, ExpandsEachLineAsItsOwnString) {
     }
 }
 
-// The wide steps of WideVowelMarks against the plain rule, on text long enough for them: marks in
-// every place of a sixteen-byte step, marks in a row across the steps' edges, a mark before a CR,
-// and steps without a mark. The text of each row repeats shifted by one byte each time, so that
-// every mark falls in every place.
+// The wide steps of WideVowelMarks, of 32 bytes and of 16, against the single steps, on text long
+// enough for them: marks in every place of a sixteen-byte step, marks in a row across the steps'
+// edges, a mark before a CR, and steps without a mark. The text of each row repeats shifted by one
+// byte each time, so that every mark falls in every place.
 TEST(ExpandVowelMarks, WideStepsAgreeWithThePlainRule) {
     if (!HasWideVowelMarks())
         std::printf("this processor has no wide steps: both sides below run the plain rule\n");
@@ -128,13 +130,16 @@ TEST(ExpandVowelMarks, WideStepsAgreeWithThePlainRule) {
             for (std::size_t shift = 0; shift < 40; ++shift)
                 text += row.text.substr(shift % row.text.size()) + row.text;
             std::string wide = text;
+            std::string sixteen = text;
             std::string plain = text;
             if (lines)
                 ExpandVowelMarksInLines(wide);
             else
                 ExpandVowelMarks(wide);
-            ExpandVowelMarksPlain(plain, lines);
+            ExpandVowelMarksSteps(sixteen, lines, 16);
+            ExpandVowelMarksSteps(plain, lines, 0);
             EXPECT_EQ(wide, plain) << row.name << (lines ? ", in lines" : "");
+            EXPECT_EQ(sixteen, plain) << row.name << (lines ? ", in lines" : "") << ", 16 bytes";
             if (!lines) {
                 EXPECT_EQ(plain, Reference(text)) << row.name << ": the plain steps";
             }
