@@ -63,8 +63,8 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
 
 bool ParagraphReader::GatherSection(char endMark, const char* where, const char* section) {
     std::size_t last = 0;
-    // Each line after the first is read only while the file goes on. The plain lines of each
-    // block go over at once, and the rest one by one.
+    // Each line after the first is read only while the file goes on. The plain lines of each piece
+    // of a block go over at once, and the rest one by one.
     for (bool first = true;; first = false) {
         if (const std::size_t taken = file_->AppendPlainLines(endMark, section_, LargestSection);
             taken != std::string::npos) {
