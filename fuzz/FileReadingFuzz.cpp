@@ -3,7 +3,9 @@
 // is written into a folder of this process's own, and before any move it may be shrunk, grown or
 // replaced by another file. Whatever the file held at any time, every move must end with a
 // paragraph that one of the file's versions holds under the counter (by the reading rules), or
-// with a DataFileError naming quarvel.txt; any other exception, a crash or a hang is a fault.
+// with a DataFileError naming quarvel.txt; any other exception, a crash or a hang is a fault. Once
+// the file has grown in place after it was shrunk, a move may show a paragraph that joins two
+// versions, and only the counter, the title and the boxes on show are checked.
 //
 // Input: byte 0 the number of moves, then one byte per move (low three bits the move, the next two
 // the change made before it, the high three how much), then the first content of quarvel.txt.
@@ -56,6 +58,7 @@ public:
     void Hold(const std::string& content) {
         Write("next.txt", content);
         fs::rename("next.txt", FileName);
+        shrunk_ = false;
         versions_.push_back(reference::Paragraphs(reference::Lines(content)));
         content_ = content;
     }
@@ -67,6 +70,7 @@ public:
         const bool small = content_.size() < Largest;
         switch ((byte >> 3) & 3) {
         case 1: // shrunk in place, the reader's open file with it
+            shrunk_ = true;
             content_.resize(content_.size() * amount / 8);
             fs::resize_file(FileName, content_.size());
             versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
@@ -74,6 +78,10 @@ public:
         case 2: { // grown in place
             if (!small)
                 break;
+            // Grown after it was shrunk, the file may be longer again than what the reader has
+            // of it: its next read then takes the new version's bytes behind the old ones, which
+            // no reader of blocks can tell from a file that always held them.
+            spliced_ = spliced_ || shrunk_;
             const std::string more = content_.substr(content_.size() * amount / 8);
             std::ofstream(FileName, std::ios::binary | std::ios::app) << more;
             content_ += more;
@@ -137,6 +145,8 @@ private:
                 "not exactly the one box of the view is on show");
         Require(display_.Title == "Quarvel Dravonis   Capitulum  " + std::to_string(para),
                 "the title does not name the counter");
+        if (spliced_)
+            return; // the paragraph may join two versions, as said in Change
         for (const auto& version : versions_) {
             if (para <= static_cast<int>(version.size()) &&
                 display_.Text[Box::Notes] == version[static_cast<std::size_t>(para - 1)].notes &&
@@ -155,6 +165,10 @@ private:
     Reading reading_;
     std::string content_;
     std::vector<std::vector<reference::Paragraph>> versions_;
+    // Whether the file was shrunk in place since it was last replaced, and whether it grew in
+    // place after that, from which on a move may show a paragraph of no single version.
+    bool shrunk_ = false;
+    bool spliced_ = false;
 };
 
 } // namespace

@@ -11,7 +11,52 @@ namespace quarvel {
 namespace {
 
 constexpr std::size_t BlockSize = 256 * 1024;
+// A block read is looked through for a byte 26 a piece at a time, as the text is needed, so that
+// the piece is still in the processor's nearest cache when it is searched next.
+constexpr std::size_t PieceSize = 16 * 1024;
 constexpr char EndOfText = 26;
+
+// Whether every line end of the n bytes at p, which end with an LF, is a CR LF: each LF right
+// after a CR, each CR right before an LF. With Count, the number of lines as well (npos when a
+// line end is not a CR LF). The bytes are looked at in runs short enough for a count in one byte,
+// which the compiler does in vector steps: a run of 510 bytes of CR LF lines holds at most 255
+// LFs, and a count that overflows in any other run does not matter.
+template <bool Count> std::size_t CrLfLines(const char* p, std::size_t n) {
+    if (p[0] == '\n')
+        return std::string::npos;
+    constexpr std::size_t Run = 510;
+    std::size_t lines = 0;
+    for (std::size_t from = 1; from < n; from += Run) {
+        const std::size_t to = std::min(n, from + Run);
+        unsigned char odd = 0;
+        unsigned char lf = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            // All ones where the byte is an LF, or the byte before it a CR, but not both.
+            odd |= static_cast<unsigned char>(-(p[i] == '\n')) ^
+                   static_cast<unsigned char>(-(p[i - 1] == '\r'));
+            if constexpr (Count)
+                lf += static_cast<unsigned char>(p[i] == '\n');
+        }
+        if (odd != 0)
+            return std::string::npos;
+        lines += lf;
+    }
+    return lines;
+}
+
+// Whether no line of the n bytes at p, which end with an LF, is longer than limit: each stretch of
+// limit / 2 bytes holds an LF, so that two LFs in a row are less than limit bytes apart. It may
+// say no to lines within the limit, which are then taken one by one.
+bool NoLineLonger(const char* p, std::size_t n, std::size_t limit) {
+    const std::size_t step = limit / 2;
+    if (step == 0)
+        return false;
+    for (std::size_t at = 0; at < n; at += step) {
+        if (std::memchr(p + at, '\n', std::min(step, n - at)) == nullptr)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -19,6 +64,8 @@ LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
     : folder_(folder), name_(std::move(name)), limit_(limit), source_(folder.Open(name_)) {}
 
 bool LineReader::Fill() {
+    if (end_ < raw_)
+        return Admit();
     if (eof_)
         return false;
     // The bytes not yet taken move to the front.
@@ -29,17 +76,25 @@ bool LineReader::Fill() {
         cr_ = cr_ > pos_ ? cr_ - pos_ : 0;
         lf_ = lf_ > pos_ ? lf_ - pos_ : 0;
         pos_ = 0;
+        raw_ = end_;
     }
     if (buf_.size() < end_ + BlockSize)
         buf_.resize(end_ + BlockSize);
-    std::size_t n = source_->Read(buf_.data() + end_, BlockSize);
+    const std::size_t n = source_->Read(buf_.data() + end_, BlockSize);
     if (n == 0) {
         eof_ = true;
         return false;
     }
+    raw_ = end_ + n;
+    return Admit();
+}
+
+bool LineReader::Admit() {
+    std::size_t n = std::min(PieceSize, raw_ - end_);
     // The text ends at a byte 26: nothing behind it is read.
     if (const void* eot = std::memchr(buf_.data() + end_, EndOfText, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(eot) - (buf_.data() + end_));
+        raw_ = end_ + n;
         eof_ = true;
     }
     end_ += n;
@@ -85,10 +140,10 @@ std::string_view LineReader::NextLine() {
             if (at - pos_ > limit_.bytes)
                 TooLong();
             if (buf_[at] == '\r' && at + 1 == end_ && !eof_) {
-                // The LF of a CR LF may be in the next block.
-                const std::size_t shift = pos_;
+                // The LF of a CR LF may be in the next piece, or the next block.
+                const std::size_t base = base_;
                 Fill();
-                at -= shift;
+                at -= base_ - base;
             }
             std::size_t next = at + 1;
             if (buf_[at] == '\r' && next < end_ && buf_[next] == '\n')
@@ -143,6 +198,41 @@ bool LineReader::SkipPast(char mark) {
             return false;
         from = pos_;
     }
+}
+
+std::size_t LineReader::AppendPlainLines(char mark, std::string& out, std::size_t most) {
+    const char* const p = buf_.data() + pos_;
+    std::size_t n = end_ - pos_;
+    // The first line that begins with mark ends the lines to look at.
+    for (std::size_t from = 0; from < n;) {
+        const void* hit = std::memchr(p + from, mark, n - from);
+        if (hit == nullptr)
+            break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+        if (at == 0 || p[at - 1] == '\n' || p[at - 1] == '\r') {
+            n = at;
+            break;
+        }
+        from = at + 1;
+    }
+    // Only whole lines: up to the last LF.
+    while (n > 0 && p[n - 1] != '\n')
+        --n;
+    if (n == 0 || out.size() + n > most || !NoLineLonger(p, n, limit_.bytes))
+        return std::string::npos;
+    // After a skip, lines are counted from the file when a message needs their number.
+    const std::size_t lines = skipped_ ? CrLfLines<false>(p, n) : CrLfLines<true>(p, n);
+    if (lines == std::string::npos)
+        return std::string::npos;
+    std::size_t last = n - 1;
+    while (last > 0 && p[last - 1] != '\n')
+        --last;
+    const std::size_t lastLine = out.size() + last;
+    out.append(p, n);
+    lines_ += lines;
+    lineStart_ = base_ + pos_ + last;
+    pos_ += n;
+    return lastLine;
 }
 
 std::size_t CountLines(Folder& folder, const std::string& name, std::size_t upTo) {

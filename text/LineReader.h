@@ -29,12 +29,20 @@ public:
     // line included; false when the text ends first. Lines passed over are neither split nor held,
     // only looked through for the mark.
     bool SkipPast(char mark);
+    // Appends to out in one piece the whole lines already buffered before the first that begins
+    // with mark, when they all end with CR LF, none holds another CR or LF, none is longer than
+    // the limit and out stays within most bytes; otherwise appends nothing, and NextLine takes
+    // them one by one. Returns where the last line appended begins in out, or npos for none.
+    std::size_t AppendPlainLines(char mark, std::string& out, std::size_t most);
     // The number in the file of the line that NextLine returned last.
     std::size_t LineNumber();
 
 private:
-    // Reads more bytes behind those not yet taken; false when the text has no more.
+    // Makes more bytes of text available behind those not yet taken: the next piece of those read,
+    // or a new block read; false when the text has no more.
     bool Fill();
+    // Takes the next piece of the bytes read into the text, up to a byte 26 among them.
+    bool Admit();
     // The first byte c at or after from among the bytes buffered, or end_; at stores what is
     // known, so that no byte is looked at twice for the same c.
     std::size_t Find(char c, std::size_t from, std::size_t& at);
@@ -45,8 +53,11 @@ private:
     LineLimit limit_;
     std::unique_ptr<ByteSource> source_;
     std::vector<char> buf_;
+    // The bytes not yet taken are [pos_, end_); those read but not yet looked through for a byte
+    // 26 follow them, up to raw_.
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::size_t raw_ = 0;
     bool eof_ = false;
     // Where the next CR and LF are: either one that is buffered, or end_ when none was buffered.
     std::size_t cr_ = 0;

@@ -64,8 +64,16 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
 
 bool ParagraphReader::GatherSection(char endMark, const char* where, const char* section) {
     std::size_t last = 0;
-    // Each line after the first is read only while the file goes on.
-    for (bool first = true; first || !file_->AtEnd(); first = false) {
+    // Each line after the first is read only while the file goes on. The plain lines of each piece
+    // of a block go over at once, and the rest one by one.
+    for (bool first = true;; first = false) {
+        if (const std::size_t taken = file_->AppendPlainLines(endMark, section_, LargestSection);
+            taken != std::string::npos) {
+            last = taken;
+            first = false;
+        }
+        if (!first && file_->AtEnd())
+            break;
         std::string_view line = ReadLine(where);
         if (BeginsWith(line, endMark)) {
             LineBuf.assign(line);

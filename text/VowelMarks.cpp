@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VowelMarks.h"
 
+#include "WideVowelMarks.h"
+
 #include <array>
 
 namespace quarvel {
@@ -22,13 +24,15 @@ constexpr std::array<char, 256> Lengthened = [] {
 // and leaves its lengthened form when the byte is a lower-case vowel. The writes never pass the
 // reads, so the rewrite stays in place. In text made of lines that end with CR LF (Lines), a mark
 // right before a CR ends its line and stays.
-template <bool Lines> void Expand(std::string& s) {
+//
+// The wide steps of at most widest bytes go first, as far as they go, and single steps do the rest.
+template <bool Lines> void Expand(std::string& s, std::size_t widest) {
     std::size_t in = s.find('~');
     if (in == std::string::npos)
         return;
     char* d = s.data();
     const std::size_t n = s.size();
-    std::size_t out = in;
+    std::size_t out = ExpandVowelMarksWide(d, n, in, Lines, Lengthened, widest);
     while (in + 1 < n) {
         const char c = d[in];
         if (c == '~' && !(Lines && d[in + 1] == '\r')) {
@@ -49,11 +53,18 @@ template <bool Lines> void Expand(std::string& s) {
 } // namespace
 
 void ExpandVowelMarks(std::string& s) {
-    Expand<false>(s);
+    Expand<false>(s, 32);
 }
 
 void ExpandVowelMarksInLines(std::string& s) {
-    Expand<true>(s);
+    Expand<true>(s, 32);
+}
+
+void ExpandVowelMarksSteps(std::string& s, bool lines, std::size_t widest) {
+    if (lines)
+        Expand<true>(s, widest);
+    else
+        Expand<false>(s, widest);
 }
 
 } // namespace quarvel

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VowelMarks.h"
+#include "WideVowelMarks.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace quarvel {
@@ -32,6 +34,12 @@ TEST(ExpandVowelMarks, RewritesEachMarkAsTheTableSays) {
         {"mark pair after a vowel", "~u~~", "\xFB"},
         {"byte above 127 dropped", "~\xE2", ""},
         {"text around marks kept", "am~o, am~are: love", "am\xF4, am\xE2re: love"},
+        {"marks dropped, then text with marks", "~x~x~x~x~b~c Roma aeterna, ~u~~ n~on urbs",
+         " Roma aeterna, \xFB n\xF4n urbs"},
+        {"a vowel mark after dropped marks", "~b~b~b~b~b1234567~ab",
+         "1234567\xE2"
+         "b"},
+        {"a vowel mark last but one", "~b~b~b~b~b12345678~a", "12345678\xE2"},
     };
     for (const Row& row : rows) {
         std::string s = row.in;
@@ -94,6 +102,49 @@ TEST(ExpandVowelMarksInLines, ExpandsEachLineAsItsOwnString) {
         std::string expanded = joined;
         ExpandVowelMarksInLines(expanded);
         ASSERT_EQ(expanded, expected) << '"' << joined << '"';
+    }
+}
+
+// The wide steps of WideVowelMarks, of 32 bytes and of 16, against the single steps, on text long
+// enough for them: marks in every place of a sixteen-byte step, marks in a row across the steps'
+// edges, a mark before a CR, and steps without a mark. The text of each row repeats shifted by one
+// byte each time, so that every mark falls in every place.
+TEST(ExpandVowelMarks, WideStepsAgreeWithThePlainRule) {
+    if (!HasWideVowelMarks())
+        std::printf("this processor has no wide steps: both sides below run the plain rule\n");
+    struct WideRow {
+        const char* name;
+        std::string text;
+    };
+    const WideRow rows[] = {
+        {"no mark", "Gallia est omnis divisa in partes tres, quarum unam incolunt Belgae"},
+        {"marks that stand alone", "n~on v~id~i litter~is mand~are petend~os R~oma qu~od e~t"},
+        {"every byte a mark and a vowel", "~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u"},
+        {"marks in a row", "~~a~~~e~~~~i x~~~~~o~~u~ ~~~~~~~~~~~~~~~~~~ab~~"},
+        {"marks before bytes that are no lower-case vowel",
+         "~A~E~b~ ~\xE2~\x60~\x7F~\xFF~y~p~q~0~\x61~\x75~\x6F~v"},
+        {"marks at the ends of lines", "mand~are~\r\nn~on~\r\n~\r\n~~\r\nv~id~i~\r\n\r\n~\r~\n"},
+    };
+    for (const WideRow& row : rows) {
+        for (const bool lines : {false, true}) {
+            std::string text;
+            for (std::size_t shift = 0; shift < 40; ++shift)
+                text += row.text.substr(shift % row.text.size()) + row.text;
+            std::string wide = text;
+            std::string sixteen = text;
+            std::string plain = text;
+            if (lines)
+                ExpandVowelMarksInLines(wide);
+            else
+                ExpandVowelMarks(wide);
+            ExpandVowelMarksSteps(sixteen, lines, 16);
+            ExpandVowelMarksSteps(plain, lines, 0);
+            EXPECT_EQ(wide, plain) << row.name << (lines ? ", in lines" : "");
+            EXPECT_EQ(sixteen, plain) << row.name << (lines ? ", in lines" : "") << ", 16 bytes";
+            if (!lines) {
+                EXPECT_EQ(plain, Reference(text)) << row.name << ": the plain steps";
+            }
+        }
     }
 }
 
