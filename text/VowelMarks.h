@@ -17,7 +17,7 @@ void ExpandVowelMarksInLines(std::string& s);
 
 // ExpandVowelMarks (lines: ExpandVowelMarksInLines) with wide steps of at most widest bytes: 32,
 // 16, or 0 for the single steps alone, as on a processor without the wide ones. The single steps
-// are the rule that the wide steps of WideVowelMarks are checked against.
+// are the rule that the wide steps of simd/WideVowelMarks are checked against.
 void ExpandVowelMarksSteps(std::string& s, bool lines, std::size_t widest);
 
 } // namespace quarvel

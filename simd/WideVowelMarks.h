@@ -6,10 +6,11 @@
 
 namespace quarvel {
 
-// The one part of the core written for the processor's vector instructions (SSSE3 and AVX2 on
-// x86-64): the long-vowel marks of ExpandVowelMarks sixteen or thirty-two bytes a step.
-// The single steps of ExpandVowelMarksSteps are the rule it is checked against, in the tests and in
-// the fuzz target vowel_marks, and what runs where the processor lacks the instructions.
+// The one part of the program written for the processor's vector instructions (SSSE3 and AVX2
+// on x86-64), kept out of the core: the long-vowel marks of the core's ExpandVowelMarks sixteen or
+// thirty-two bytes a step. The single steps of ExpandVowelMarksSteps (text/VowelMarks.h) are the
+// rule it is checked against, in the tests and in the fuzz target vowel_marks, and what runs where
+// the processor lacks the instructions. This header itself is plain C++.
 
 // Whether this processor takes the wide steps.
 bool HasWideVowelMarks();
