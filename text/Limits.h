@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace quarvel {
 
@@ -21,5 +22,12 @@ constexpr LineLimit ShownLine{20000, "shows"};
 constexpr LineLimit IndexLine{1 << 20, "reads"};
 // The notes or the Latin text of one paragraph, and the whole preface, in bytes with their CR LF.
 constexpr std::size_t LargestSection = 1 << 20;
+
+// The fault of a section that line N makes larger than LargestSection, for the message of the
+// file: "line N makes the WHAT longer than the reader shows (at most ... bytes)".
+inline std::string SectionTooLarge(std::size_t line, const std::string& what) {
+    return "line " + std::to_string(line) + " makes the " + what +
+           " longer than the reader shows (at most " + std::to_string(LargestSection) + " bytes)";
+}
 
 } // namespace quarvel

@@ -83,11 +83,9 @@ bool ParagraphReader::GatherSection(char endMark, const char* where, const char*
         section_ += line;
         section_ += "\r\n";
         if (section_.size() > LargestSection)
-            throw DataFileError(FileName, "line " + std::to_string(file_->LineNumber()) +
-                                              " makes the " + section +
-                                              " of its paragraph longer than the reader shows "
-                                              "(at most " +
-                                              std::to_string(LargestSection) + " bytes)");
+            throw DataFileError(
+                FileName,
+                SectionTooLarge(file_->LineNumber(), std::string(section) + " of its paragraph"));
     }
     // The file ended with a line of the section, which is the line last read.
     LineBuf.assign(section_, last, section_.size() - last - 2);

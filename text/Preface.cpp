@@ -15,10 +15,7 @@ std::string ReadPreface(Folder& folder) {
         text += file.NextLine();
         text += "\r\n";
         if (text.size() > LargestSection)
-            throw DataFileError(PrefaceFile, "line " + std::to_string(file.LineNumber()) +
-                                                 " makes the preface longer than the reader "
-                                                 "shows (at most " +
-                                                 std::to_string(LargestSection) + " bytes)");
+            throw DataFileError(PrefaceFile, SectionTooLarge(file.LineNumber(), "preface"));
     }
     return text;
 }
