@@ -4,8 +4,6 @@
 #include "ReaderTest.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <new>
@@ -47,16 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "The reader has to end after an unexpected error."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Answers the message box and hands back its text.
-QString Dismiss(QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (box == nullptr)
-        return QStringLiteral("(not a message box)");
-    const QString text = box->text();
-    box->button(QMessageBox::Ok)->click();
-    return text;
-}
-
 constexpr int NoFailure = 99;
 
 struct ActionRow {
@@ -78,7 +66,7 @@ TEST_P(EscapingAction, IsShownAndEndsTheProgramWithStatusOne) {
     StartReader();
     ContinueReading();
     QString shown;
-    ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
     QTimer::singleShot(0, &Main(), [this] {
         session->Attempt([] { GetParam().raise(); });
         if (!session->ExitStatus())
@@ -138,7 +126,7 @@ using ToolkitHandler = ReaderTest;
 // failure, but a test that goes on afterwards would report the leaks.)
 TEST_F(ToolkitHandler, WhatEscapesItEndsTheReaderWithItsMessageAndStatusOne) {
     QString shown;
-    ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });
     EXPECT_EQ(RunReader(folder), 1);
     EXPECT_TRUE(reply.Answered());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -137,6 +138,15 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer)
 
 ModalAnswer::~ModalAnswer() {
     delete timer_;
+}
+
+QString AnswerMessageBox(QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (box == nullptr)
+        return QStringLiteral("(not a message box)");
+    const QString text = box->text();
+    box->button(QMessageBox::Ok)->click();
+    return text;
 }
 
 QWidget* Find(const char* name) {

@@ -71,6 +71,9 @@ private:
     QTimer* timer_;
 };
 
+// Answers a message box with its OK button and hands back its text; for ModalAnswer.
+QString AnswerMessageBox(QWidget* dialog);
+
 // A widget by its object name among the top-level windows and their children.
 QWidget* Find(const char* name);
 
