@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quarvel::test {
 
 namespace {
@@ -39,6 +41,10 @@ QPoint CentreInWindow(QWidget* control) {
 const char* const GalliaEntry = "gallia, -ae, f.: Gaul\n";
 const char* const OmnisEntry = "omnis, -e: all, every\n";
 const char* const PrefaceLines[3] = {"Praefatio prima.", "Secunda linea.", "Ultima linea."};
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 QString LatinShown(int paragraph) {
     return QStringLiteral("Gallia est omnis divisa in partes %1.\nCaput %1 finitur.\n")

@@ -15,6 +15,9 @@ class QWidget;
 
 namespace quarvel::test {
 
+// Twips in logical pixels, 15 to the pixel, rounded.
+int Px(int twips);
+
 // The fixture's paragraphs as the boxes show them.
 QString LatinShown(int paragraph);
 QString NotesShown(int paragraph);
