@@ -14,6 +14,16 @@ namespace {
 
 const char* const OutOfMemory = "There is not enough memory for this: the reader has to end.";
 
+// What the function throws.
+std::exception_ptr Raised(void (*raise)()) {
+    try {
+        raise();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 struct MessageRow {
     const char* name;
     void (*raise)();
@@ -23,13 +33,7 @@ struct MessageRow {
 class FailureMessages : public ::testing::TestWithParam<MessageRow> {};
 
 TEST_P(FailureMessages, SayWhatWentWrong) {
-    std::exception_ptr failure;
-    try {
-        GetParam().raise();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    EXPECT_EQ(FailureMessage(failure).toStdString(), GetParam().message);
+    EXPECT_EQ(FailureMessage(Raised(GetParam().raise)).toStdString(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,12 +61,7 @@ struct ActionRow {
 class EscapingAction : public ReaderTest, public ::testing::WithParamInterface<ActionRow> {};
 
 TEST_P(EscapingAction, IsShownAndEndsTheProgramWithStatusOne) {
-    std::exception_ptr raised;
-    try {
-        GetParam().raise();
-    } catch (...) {
-        raised = std::current_exception();
-    }
+    const std::exception_ptr raised = Raised(GetParam().raise);
     StartReader();
     ContinueReading();
     QString shown;
