@@ -19,6 +19,10 @@ constexpr std::array<char16_t, 32> HighControls = {
 
 constexpr char Unmappable = '?';
 
+QChar DecodeOne(unsigned char byte) {
+    return QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte));
+}
+
 char EncodeOne(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -34,7 +38,7 @@ QString DecodeCp1252(const std::string& bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (unsigned char byte : bytes)
-        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte));
+        *out++ = DecodeOne(byte);
     return text;
 }
 
@@ -60,7 +64,7 @@ QString FromCore(const std::string& bytes) {
             ++i;
             continue;
         }
-        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte));
+        *out++ = DecodeOne(byte);
     }
     text.truncate(out - start);
     return text;

@@ -10,10 +10,6 @@
 
 namespace quarvel {
 
-namespace {
-constexpr int FailedStatus = 1;
-}
-
 QString FailureMessage(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);

@@ -9,6 +9,9 @@
 
 namespace quarvel {
 
+// The status the program ends with after any failure.
+inline constexpr int FailedStatus = 1;
+
 // The message the user is shown for what escaped an action: a data file's own message (which
 // names the file), a plain word about memory for std::bad_alloc, the error's own words for any
 // other std::exception, and a general sentence for anything else.

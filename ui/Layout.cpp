@@ -64,6 +64,20 @@ void SetUpTextBox(QPlainTextEdit& box, ScrollBar scrollBar) {
     box.setTabChangesFocus(true);
 }
 
+// Gives the control, which bears the row's name, its rectangle, colours, font, scroll bar,
+// visibility and enabled state.
+void Place(QWidget& control, const Control& row) {
+    control.setGeometry(Pixels(row.rect));
+    SetColours(control, row);
+    SetFont(control, row.font);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&control))
+        SetUpTextBox(*box, row.scrollBar);
+    if (row.tabPosition < 0 || !row.enabled)
+        control.setFocusPolicy(Qt::NoFocus);
+    control.setEnabled(row.enabled);
+    control.setVisible(row.visible);
+}
+
 } // namespace
 
 void PlaceWindow(QWidget& window, const Window& table, int extraHeight) {
@@ -79,19 +93,6 @@ void Paint(QWidget& widget, const Colour& background) {
     palette.setColor(QPalette::All, QPalette::Window, ToQColor(background));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
-}
-
-void Place(QWidget& control, const Control& row) {
-    control.setObjectName(QString::fromLatin1(row.name));
-    control.setGeometry(Pixels(row.rect));
-    SetColours(control, row);
-    SetFont(control, row.font);
-    if (auto* box = qobject_cast<QPlainTextEdit*>(&control))
-        SetUpTextBox(*box, row.scrollBar);
-    if (row.tabPosition < 0 || !row.enabled)
-        control.setFocusPolicy(Qt::NoFocus);
-    control.setEnabled(row.enabled);
-    control.setVisible(row.visible);
 }
 
 void PlaceControls(QWidget& parent, std::span<const Control> table) {

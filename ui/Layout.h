@@ -74,8 +74,6 @@ inline constexpr Font Serif24{"Times New Roman", 24, true};
 int Pixels(int twips);
 QRect Pixels(const Rect& rect);
 
-// Gives the control its name, rectangle, colours, font, scroll bar, visibility and enabled state.
-void Place(QWidget& control, const Control& row);
 // Names a control as it is made, for PlaceControls to find it by.
 template <class Widget> Widget* Named(Widget* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));

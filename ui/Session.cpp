@@ -17,7 +17,6 @@
 namespace quarvel {
 
 namespace {
-constexpr int FailedStatus = 1;
 const char* const ProgramName = "Quarvel";
 } // namespace
 

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         std::fputs("quarvel: this program needs a graphical display (X11 or Wayland), and none "
                    "was found\n",
                    stderr);
-        return 1;
+        return quarvel::FailedStatus;
     }
     try {
         quarvel::GuardedApplication app(argc, argv);
@@ -62,6 +62,6 @@ int main(int argc, char* argv[]) {
         return quarvel::RunReader(folder);
     } catch (...) {
         quarvel::PrintFailure(std::current_exception());
-        return 1;
+        return quarvel::FailedStatus;
     }
 }

@@ -4,7 +4,6 @@
 #include "ReaderTest.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -15,16 +14,6 @@ namespace quarvel::test {
 namespace {
 
 constexpr int NoFault = 99;
-
-// Answers the message box and hands back its text.
-QString Dismiss(QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (box == nullptr)
-        return QStringLiteral("(not a message box)");
-    const QString text = box->text();
-    box->button(QMessageBox::Ok)->click();
-    return text;
-}
 
 void DoubleClickWord(ReaderTest& t, int index) {
     QPlainTextEdit* box = t.Main().box(Box::Latin);
@@ -55,7 +44,7 @@ TEST_P(DataFileFault, IsShownAndEndsTheProgramWithStatusOne) {
     ContinueReading();
     row.spoil(data);
     QString shown;
-    ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
     QTimer::singleShot(0, &Main(), [this, &row] {
         row.act(*this);
         if (!session->ExitStatus())
@@ -112,7 +101,7 @@ TEST_F(StartUpFault, AMissingParagraphFileIsShownAndTheReaderReturnsOne) {
     }
     ASSERT_FALSE(expected.isEmpty());
     QString shown;
-    ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
     EXPECT_EQ(RunReader(folder), 1);
     EXPECT_TRUE(reply.Answered());
     EXPECT_EQ(shown, expected);
@@ -120,7 +109,7 @@ TEST_F(StartUpFault, AMissingParagraphFileIsShownAndTheReaderReturnsOne) {
 
 TEST_F(StartUpFault, TheTitleWindowExistsButIsNeverShown) {
     data.Write("quarvel.txt", "");
-    ModalAnswer reply(Dismiss);
+    ModalAnswer reply(AnswerMessageBox);
     session = std::make_unique<Session>(folder);
     EXPECT_FALSE(session->Start());
     EXPECT_TRUE(reply.Answered());

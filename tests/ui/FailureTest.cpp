@@ -4,8 +4,6 @@
 #include "ReaderTest.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <new>
@@ -16,6 +14,16 @@ namespace {
 
 const char* const OutOfMemory = "There is not enough memory for this: the reader has to end.";
 
+// What the function throws.
+std::exception_ptr Raised(void (*raise)()) {
+    try {
+        raise();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 struct MessageRow {
     const char* name;
     void (*raise)();
@@ -25,13 +33,7 @@ struct MessageRow {
 class FailureMessages : public ::testing::TestWithParam<MessageRow> {};
 
 TEST_P(FailureMessages, SayWhatWentWrong) {
-    std::exception_ptr failure;
-    try {
-        GetParam().raise();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    EXPECT_EQ(FailureMessage(failure).toStdString(), GetParam().message);
+    EXPECT_EQ(FailureMessage(Raised(GetParam().raise)).toStdString(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,16 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "The reader has to end after an unexpected error."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Answers the message box and hands back its text.
-QString Dismiss(QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (box == nullptr)
-        return QStringLiteral("(not a message box)");
-    const QString text = box->text();
-    box->button(QMessageBox::Ok)->click();
-    return text;
-}
-
 constexpr int NoFailure = 99;
 
 struct ActionRow {
@@ -69,16 +61,11 @@ struct ActionRow {
 class EscapingAction : public ReaderTest, public ::testing::WithParamInterface<ActionRow> {};
 
 TEST_P(EscapingAction, IsShownAndEndsTheProgramWithStatusOne) {
-    std::exception_ptr raised;
-    try {
-        GetParam().raise();
-    } catch (...) {
-        raised = std::current_exception();
-    }
+    const std::exception_ptr raised = Raised(GetParam().raise);
     StartReader();
     ContinueReading();
     QString shown;
-    ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
     QTimer::singleShot(0, &Main(), [this] {
         session->Attempt([] { GetParam().raise(); });
         if (!session->ExitStatus())
@@ -138,7 +125,7 @@ using ToolkitHandler = ReaderTest;
 // failure, but a test that goes on afterwards would report the leaks.)
 TEST_F(ToolkitHandler, WhatEscapesItEndsTheReaderWithItsMessageAndStatusOne) {
     QString shown;
-    ModalAnswer reply([&shown](QWidget* dialog) { shown = Dismiss(dialog); });
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });
     EXPECT_EQ(RunReader(folder), 1);
     EXPECT_TRUE(reply.Answered());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -14,6 +15,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace quarvel::test {
 
@@ -38,6 +41,10 @@ QPoint CentreInWindow(QWidget* control) {
 const char* const GalliaEntry = "gallia, -ae, f.: Gaul\n";
 const char* const OmnisEntry = "omnis, -e: all, every\n";
 const char* const PrefaceLines[3] = {"Praefatio prima.", "Secunda linea.", "Ultima linea."};
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 QString LatinShown(int paragraph) {
     return QStringLiteral("Gallia est omnis divisa in partes %1.\nCaput %1 finitur.\n")
@@ -137,6 +144,15 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer)
 
 ModalAnswer::~ModalAnswer() {
     delete timer_;
+}
+
+QString AnswerMessageBox(QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (box == nullptr)
+        return QStringLiteral("(not a message box)");
+    const QString text = box->text();
+    box->button(QMessageBox::Ok)->click();
+    return text;
 }
 
 QWidget* Find(const char* name) {

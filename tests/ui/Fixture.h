@@ -15,6 +15,9 @@ class QWidget;
 
 namespace quarvel::test {
 
+// Twips in logical pixels, 15 to the pixel, rounded.
+int Px(int twips);
+
 // The fixture's paragraphs as the boxes show them.
 QString LatinShown(int paragraph);
 QString NotesShown(int paragraph);
@@ -70,6 +73,9 @@ private:
     std::shared_ptr<bool> answered_;
     QTimer* timer_;
 };
+
+// Answers a message box with its OK button and hands back its text; for ModalAnswer.
+QString AnswerMessageBox(QWidget* dialog);
 
 // A widget by its object name among the top-level windows and their children.
 QWidget* Find(const char* name);

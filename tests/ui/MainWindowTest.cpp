@@ -18,7 +18,6 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
-#include <cmath>
 #include <map>
 
 namespace quarvel::test {
@@ -356,10 +355,6 @@ struct GeometryRow {
 };
 
 class ControlGeometry : public ReaderTest, public ::testing::WithParamInterface<GeometryRow> {};
-
-int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
 
 TEST_P(ControlGeometry, IsItsRectangleInLogicalPixels) {
     StartReader();

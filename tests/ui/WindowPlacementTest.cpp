@@ -6,14 +6,8 @@
 #include <QMenuBar>
 #include <QtTest/QTest>
 
-#include <cmath>
-
 namespace quarvel::test {
 namespace {
-
-int Px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
 
 struct PlacementRow {
     const char* name;
