@@ -70,18 +70,11 @@ for run in 1 2 3 4 5 6; do
     stop_churn
     case $result in
     shown)
-        xdotool windowfocus --sync "$main" key alt+x
-        title=$(window '^Quarvel Dravonis$')
-        xdotool windowfocus --sync "$title" key alt+d
-        wait_reader
-        [ "$status" -eq 0 ] || fail "run $run: the program ended with status $status on Quit"
+        exit_and_quit "run $run"
         ;;
     message*)
         messages=$((messages + 1))
-        xdotool windowfocus --sync "${result#message }" key Return
-        wait_reader
-        [ "$status" -lt 128 ] || fail "run $run: the program ended by signal $((status - 128))"
-        [ "$status" -eq 1 ] || fail "run $run: the program ended with status $status after its message"
+        answer_message "${result#message }" "run $run"
         said "quarvel.txt: "
         ;;
     ended)
