@@ -64,10 +64,10 @@ void Add(const std::string& label, const std::string& folder, const LookupCase& 
 } // namespace
 
 void AddLookup(const std::string& folder, std::vector<Figure>& figures) {
-    static const std::vector<LookupCase> cases = WriteDictionary(folder);
+    const std::vector<LookupCase> cases = WriteDictionary(folder);
     for (const LookupCase& c : cases)
         Add("1. lookup, " + c.name, folder, c, 1.5, figures);
-    static const LookupCase many = WriteManyMatches(folder + "/many-matches");
+    const LookupCase many = WriteManyMatches(folder + "/many-matches");
     Add("1. lookup, " + many.name, folder + "/many-matches", many, 0, figures);
     figures.back().passes = 1;
 }

@@ -99,7 +99,7 @@ public:
 
     // Carries out one move; false when it ended in a DataFileError.
     bool Do(std::uint8_t byte) {
-        try {
+        return Read([&] {
             switch (byte & 7) {
             case 0:
             case 1:
@@ -115,28 +115,29 @@ public:
                 reading_.GoToParagraph(std::to_string((byte >> 3) % 23));
                 break;
             }
-        } catch (const DataFileError& e) {
-            Require(std::string(e.what()).rfind("quarvel.txt: ", 0) == 0,
-                    std::string("the error does not name the file: ") + e.what());
-            return false;
-        }
-        Check();
-        return true;
+        });
     }
 
+    // Starts the reading; false when it ended in a DataFileError.
     bool Start() {
-        try {
-            reading_.StartReading();
-        } catch (const DataFileError& e) {
-            Require(std::string(e.what()).rfind("quarvel.txt: ", 0) == 0,
-                    std::string("the error does not name the file: ") + e.what());
-            return false;
-        }
-        Check();
-        return true;
+        return Read([&] { reading_.StartReading(); });
     }
 
 private:
+    // Carries out the action and checks what it shows; false when it ended in a DataFileError,
+    // which must name the file.
+    template <typename Action> bool Read(Action action) {
+        try {
+            action();
+        } catch (const DataFileError& e) {
+            Require(std::string(e.what()).rfind("quarvel.txt: ", 0) == 0,
+                    std::string("the error does not name the file: ") + e.what());
+            return false;
+        }
+        Check();
+        return true;
+    }
+
     void Check() {
         const int para = reading_.Para;
         Require(para >= 1 && para <= Reading::ParaCount, "the counter left 1 to 21");

@@ -113,11 +113,7 @@ OddBytesAreShown)
     gone '^De hoc opere$'
     click_main 436 366
     window 'Capitulum  2$' >/dev/null
-    xdotool windowfocus --sync "$main" key alt+x
-    title=$(window '^Quarvel Dravonis$')
-    xdotool windowfocus --sync "$title" key alt+d
-    wait_reader
-    [ "$status" -eq 0 ] || fail "the program ended with status $status on Quit"
+    exit_and_quit
     echo "$row: shown without a message, program ended with status 0"
     exit 0
     ;;
@@ -126,9 +122,6 @@ OddBytesAreShown)
     ;;
 esac
 
-xdotool windowfocus --sync "$message" key Return
-wait_reader
-[ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128))"
-[ "$status" -eq 1 ] || fail "the program ended with status $status after its message"
+answer_message "$message"
 said "$expected"
 echo "$row: message shown, program ended with status $status"

@@ -111,20 +111,13 @@ works)
     click_main 436 366
     window 'Capitulum  2$' >/dev/null
     [ $((SECONDS - started)) -le 10 ] || fail "the window answered after $((SECONDS - started)) s"
-    xdotool windowfocus --sync "$main" key alt+x
-    title=$(window '^Quarvel Dravonis$')
-    xdotool windowfocus --sync "$title" key alt+d
-    wait_reader
-    [ "$status" -eq 0 ] || fail "the program ended with status $status on Quit"
+    exit_and_quit
     echo "$row: the window answered, the program ended with status 0"
     exit 0
     ;;
 esac
 
 message=$(window '^Quarvel$')
-xdotool windowfocus --sync "$message" key Return
-wait_reader
-[ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128))"
-[ "$status" -eq 1 ] || fail "the program ended with status $status after its message"
+answer_message "$message"
 said "$expected"
 echo "$row: $(head -n 1 "$work/reader.err" | cut -c 1-200), status $status"

@@ -88,11 +88,7 @@ xdotool windowfocus --sync "$title" key alt+p
 main=$(window 'Capitulum  3$')
 back
 window 'Capitulum  2$' >/dev/null
-xdotool windowfocus --sync "$main" key alt+x
-title=$(window '^Quarvel Dravonis$')
-xdotool windowfocus --sync "$title" key alt+d
-wait_reader
-[ "$status" -eq 0 ] || fail "the program ended with status $status on Quit"
+exit_and_quit
 
 listing >"$work/after"
 diff -u "$work/before" "$work/after" >&2 || fail "the session changed or added files"

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb while its paragraph file (21 paragraphs, 2 MB) is cut to half
 # its size and written whole again without pause, and jumps to paragraph 21 and steps back from
-# it again and again, each time reading the file anew while it may shrink. Each move must show its paragraph or a
-# message; after a message the program must end with status 1, after Quit with 0, never by a
-# signal. A few runs of the program, each until its first message or twelve rounds of moves.
+# it again and again, each time reading the file anew while it may shrink. Each move must show
+# its paragraph or a message; after a message the program must end with status 1, after Quit
+# with 0, never by a signal. A few runs of the program, each until its first message or twelve
+# rounds of moves.
 # Usage: shrinking_file.sh path/to/quarvel
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/xvfb.sh"
@@ -70,18 +71,11 @@ for run in 1 2 3 4 5 6; do
     stop_churn
     case $result in
     shown)
-        xdotool windowfocus --sync "$main" key alt+x
-        title=$(window '^Quarvel Dravonis$')
-        xdotool windowfocus --sync "$title" key alt+d
-        wait_reader
-        [ "$status" -eq 0 ] || fail "run $run: the program ended with status $status on Quit"
+        exit_and_quit "run $run"
         ;;
     message*)
         messages=$((messages + 1))
-        xdotool windowfocus --sync "${result#message }" key Return
-        wait_reader
-        [ "$status" -lt 128 ] || fail "run $run: the program ended by signal $((status - 128))"
-        [ "$status" -eq 1 ] || fail "run $run: the program ended with status $status after its message"
+        answer_message "${result#message }" "run $run"
         said "quarvel.txt: "
         ;;
     ended)

@@ -114,6 +114,27 @@ wait_reader() {
     reader_pid=
 }
 
+# From the main window through Exit to the title window and Quit; fails unless the program then
+# ends with status 0. A word given goes before the complaint (the run, say).
+exit_and_quit() {
+    local who=${1:+$1: } title
+    xdotool windowfocus --sync "$main" key alt+x
+    title=$(window '^Quarvel Dravonis$')
+    xdotool windowfocus --sync "$title" key alt+d
+    wait_reader
+    [ "$status" -eq 0 ] || fail "${who}the program ended with status $status on Quit"
+}
+
+# Answers the message box given with Return; fails unless the program then ends with status 1,
+# not by a signal. A further word goes before each complaint.
+answer_message() {
+    local who=${2:+$2: }
+    xdotool windowfocus --sync "$1" key Return
+    wait_reader
+    [ "$status" -lt 128 ] || fail "${who}the program ended by signal $((status - 128))"
+    [ "$status" -eq 1 ] || fail "${who}the program ended with status $status after its message"
+}
+
 # The good data files into the folder: 21 paragraphs (or as many as the second argument says), an
 # index and a lexicon, a preface.
 good_data() {
