@@ -18,6 +18,7 @@
 #include "Require.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,12 +38,23 @@ void Write(const std::string& name, const std::string& content) {
     std::ofstream(name, std::ios::binary | std::ios::trunc) << content;
 }
 
-// The folder the files are written in, the current folder from the first input on.
+// The folder the files are written in, the current folder from the first input on; removed
+// again when the fuzzer ends.
+const fs::path& OwnFolder() {
+    static const fs::path dir =
+        fs::temp_directory_path() / ("quarvel-fuzz-" + std::to_string(::getpid()));
+    return dir;
+}
+
 void EnterOwnFolder() {
     static const bool entered = [] {
-        const fs::path dir = fs::temp_directory_path() / ("quarvel-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        fs::current_path(dir);
+        fs::create_directories(OwnFolder());
+        fs::current_path(OwnFolder());
+        std::atexit([] {
+            std::error_code ec;
+            fs::current_path(fs::temp_directory_path(), ec);
+            fs::remove_all(OwnFolder(), ec);
+        });
         return true;
     }();
     (void)entered;
