@@ -15,6 +15,8 @@
 #include "WordCheck.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace quarvel::datacheck {
@@ -111,11 +113,11 @@ CheckResult CheckDataFolder(Folder& folder) {
         if (index)
             CheckKeys(pairs, *lexicon, findings);
     }
-    if (text && index && lexicon) {
-        result.words = CheckWords(paragraphs.latin, FindableForms(pairs), findings);
-        CheckMarkedWords(paragraphs.notes, *lexicon, FindableForms(pairs), findings);
-    } else if (text && index) {
-        result.words = CheckWords(paragraphs.latin, FindableForms(pairs), findings);
+    if (text && index) {
+        const std::unordered_set<std::string_view> forms = FindableForms(pairs);
+        result.words = CheckWords(paragraphs.latin, forms, findings);
+        if (lexicon)
+            CheckMarkedWords(paragraphs.notes, *lexicon, forms, findings);
     }
     if (preface && preface->empty())
         findings.Fault(PrefaceFile, 0,
