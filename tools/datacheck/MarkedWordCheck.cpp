@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MarkedWordCheck.h"
 
+#include "Letters.h"
 #include "LexiconLookup.h"
 #include "ParagraphReader.h"
 
@@ -10,35 +11,12 @@ namespace quarvel::datacheck {
 
 namespace {
 
-constexpr char Mark = '~';
-
-bool IsVowel(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
-}
-
-bool InWord(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == Mark;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool HasMark(std::string_view word) {
     for (std::size_t at = word.find(Mark); at != std::string_view::npos;
          at = word.find(Mark, at + 1))
         if (at + 1 < word.size() && IsVowel(word[at + 1]))
             return true;
     return false;
-}
-
-// The word as a lookup would have it: lower-case, without marks.
-std::string Bare(std::string_view word) {
-    std::string bare;
-    for (char c : word)
-        if (c != Mark)
-            bare += Lower(c);
-    return bare;
 }
 
 // The word lower-cased with its marks, but for a mark on its last vowel.
@@ -101,19 +79,10 @@ private:
 
 std::vector<MarkedWord> MarkedWords(std::string_view line) {
     std::vector<MarkedWord> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (!InWord(line[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t start = i;
-        while (i < line.size() && InWord(line[i]))
-            ++i;
-        std::string_view word = line.substr(start, i - start);
-        bool ending = start > 0 && line[start - 1] == '-';
-        if (!ending && HasMark(word))
-            words.push_back({start + 1, word});
+    for (const Run& run : Runs(line, InMarkedWord)) {
+        bool ending = run.start > 0 && line[run.start - 1] == '-';
+        if (!ending && HasMark(run.text))
+            words.push_back({run.start + 1, run.text});
     }
     return words;
 }
