@@ -5,6 +5,7 @@
 #include "LexiconLookup.h"
 #include "ParagraphReader.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quarvel::datacheck {
@@ -38,16 +39,19 @@ struct Spelling {
 };
 using Spellings = std::unordered_map<std::string, std::vector<Spelling>>;
 
+// Whether one of the spellings of a word has the given marks.
+bool HasMarks(const std::vector<Spelling>& spellings, std::string_view marks) {
+    return std::any_of(spellings.begin(), spellings.end(),
+                       [marks](const Spelling& spelling) { return spelling.marks == marks; });
+}
+
 Spellings LexiconSpellings(const std::vector<std::string>& lexicon) {
     Spellings spellings;
     for (std::size_t i = 0; i < lexicon.size(); ++i) {
         for (const MarkedWord& word : MarkedWords(lexicon[i])) {
             std::vector<Spelling>& known = spellings[Bare(word.text)];
             std::string marks = StemMarks(word.text);
-            bool seen = false;
-            for (const Spelling& spelling : known)
-                seen = seen || spelling.marks == marks;
-            if (!seen)
+            if (!HasMarks(known, marks))
                 known.push_back({std::move(marks), i + 1, word.text});
         }
     }
@@ -97,11 +101,7 @@ void CheckMarkedWords(const std::vector<TextLine>& notes, const std::vector<std:
             auto known = spellings.find(Bare(word.text));
             if (known == spellings.end())
                 continue;
-            std::string marks = StemMarks(word.text);
-            bool agrees = false;
-            for (const Spelling& spelling : known->second)
-                agrees = agrees || spelling.marks == marks;
-            if (!agrees) {
+            if (!HasMarks(known->second, StemMarks(word.text))) {
                 const Spelling& other = known->second.front();
                 findings.Warn(ParagraphReader::FileName, line.line,
                               Quote(word.text) + " at column " + std::to_string(word.column) +
