@@ -26,12 +26,21 @@ std::runtime_error sourceError(const QString& name, const QString& what) {
     return std::runtime_error((name + QStringLiteral(": ") + what).toStdString());
 }
 
-QSize sizeOf(const QByteArray& source, const QString& name) {
-    QSvgRenderer renderer(source);
+void requireSvg(const QSvgRenderer& renderer, const QString& name) {
     if (!renderer.isValid()) {
         throw sourceError(name, QStringLiteral("not an SVG picture that Qt can draw"));
     }
-    return renderer.defaultSize();
+}
+
+QImage rendered(QSvgRenderer& renderer, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage flattened(const QImage& image, QRgb ground) {
@@ -58,17 +67,8 @@ QByteArray encoded(const QImage& image, const char* format) {
 
 QImage renderSvg(const QByteArray& source, const QString& name, QSize size) {
     QSvgRenderer renderer(source);
-    if (!renderer.isValid()) {
-        throw sourceError(name, QStringLiteral("not an SVG picture that Qt can draw"));
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    requireSvg(renderer, name);
+    return rendered(renderer, size);
 }
 
 QString pngIconName(int side) {
@@ -78,14 +78,18 @@ QString pngIconName(int side) {
 QList<PictureFile> drawPictures(const QByteArray& titleSvg, const QByteArray& iconSvg) {
     const QString titleName = QStringLiteral("title.svg");
     const QString iconName = QStringLiteral("quarvel.svg");
-    const QSize titleSize = sizeOf(titleSvg, titleName);
+    QSvgRenderer titleRenderer(titleSvg);
+    requireSvg(titleRenderer, titleName);
+    const QSize titleSize = titleRenderer.defaultSize();
     if (titleSize != kTitleSize) {
         throw sourceError(titleName,
                           QStringLiteral("the picture is %1 by %2 pixels, not 224 by 238")
                               .arg(titleSize.width())
                               .arg(titleSize.height()));
     }
-    const QSize iconSize = sizeOf(iconSvg, iconName);
+    QSvgRenderer iconRenderer(iconSvg);
+    requireSvg(iconRenderer, iconName);
+    const QSize iconSize = iconRenderer.defaultSize();
     if (iconSize.width() != iconSize.height() || iconSize.isEmpty()) {
         throw sourceError(iconName, QStringLiteral("the icon is %1 by %2, not square")
                                         .arg(iconSize.width())
@@ -93,18 +97,17 @@ QList<PictureFile> drawPictures(const QByteArray& titleSvg, const QByteArray& ic
     }
 
     QList<PictureFile> files;
-    const QImage title = flattened(renderSvg(titleSvg, titleName, kTitleSize), kWhite);
+    const QImage title = flattened(rendered(titleRenderer, kTitleSize), kWhite);
     const QList<QRgb> titlePalette =
         rampPalette({{kInk, kCream}, {kInk, kWhite}, {kCream, kWhite}});
     files.append(
         {QStringLiteral("title.bmp"), encoded(reduceToPalette(title, titlePalette), "bmp")});
 
-    const QImage icon32 = flattened(renderSvg(iconSvg, iconName, QSize(32, 32)), kWhite);
+    const QImage icon32 = flattened(rendered(iconRenderer, QSize(32, 32)), kWhite);
     files.append(
         {QStringLiteral("quarvel.ico"), encodeIco4(reduceToPalette(icon32, standardPalette16()))});
     for (int side : kIconSides) {
-        files.append(
-            {pngIconName(side), encoded(renderSvg(iconSvg, iconName, {side, side}), "png")});
+        files.append({pngIconName(side), encoded(rendered(iconRenderer, {side, side}), "png")});
     }
     files.append({iconName, iconSvg});
     return files;

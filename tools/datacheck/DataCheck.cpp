@@ -15,6 +15,8 @@
 #include "WordCheck.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace quarvel::datacheck {
@@ -33,22 +35,28 @@ std::string FaultOf(const DataFileError& error) {
 }
 
 // The bytes of one file already read, handed to the line reader as they stand.
-class ReadBytes : public Folder, public ByteSource {
+class ReadFile : public Folder {
 public:
-    explicit ReadBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit ReadFile(std::string_view bytes) : bytes_(bytes) {}
     std::unique_ptr<ByteSource> Open(const std::string&) override {
-        return std::make_unique<ReadBytes>(bytes_);
+        return std::make_unique<Source>(bytes_);
     }
-    std::size_t Read(char* buf, std::size_t size) override {
-        const std::size_t n = bytes_.copy(buf, size, pos_);
-        pos_ += n;
-        return n;
-    }
-    std::size_t Size() const { return bytes_.size(); }
 
 private:
-    std::string bytes_;
-    std::size_t pos_ = 0;
+    class Source : public ByteSource {
+    public:
+        explicit Source(std::string_view bytes) : rest_(bytes) {}
+        std::size_t Read(char* buf, std::size_t size) override {
+            const std::size_t n = rest_.copy(buf, size);
+            rest_.remove_prefix(n);
+            return n;
+        }
+
+    private:
+        std::string_view rest_;
+    };
+
+    std::string_view bytes_;
 };
 
 std::string ReadAll(Folder& folder, const std::string& name) {
@@ -72,8 +80,8 @@ std::optional<Lines> Load(Folder& folder, const std::string& name, Findings& fin
     }
     CheckBytes(name, bytes, findings);
     // Every line is taken, whatever its length: the checker reports, it does not show.
-    ReadBytes copy(std::move(bytes));
-    LineReader reader(copy, name, LineLimit{copy.Size(), "reads"});
+    ReadFile file(bytes);
+    LineReader reader(file, name, LineLimit{bytes.size(), "reads"});
     Lines lines;
     while (!reader.AtEnd())
         lines.emplace_back(reader.NextLine());
@@ -111,11 +119,11 @@ CheckResult CheckDataFolder(Folder& folder) {
         if (index)
             CheckKeys(pairs, *lexicon, findings);
     }
-    if (text && index && lexicon) {
-        result.words = CheckWords(paragraphs.latin, FindableForms(pairs), findings);
-        CheckMarkedWords(paragraphs.notes, *lexicon, FindableForms(pairs), findings);
-    } else if (text && index) {
-        result.words = CheckWords(paragraphs.latin, FindableForms(pairs), findings);
+    if (text && index) {
+        const std::unordered_set<std::string_view> forms = FindableForms(pairs);
+        result.words = CheckWords(paragraphs.latin, forms, findings);
+        if (lexicon)
+            CheckMarkedWords(paragraphs.notes, *lexicon, forms, findings);
     }
     if (preface && preface->empty())
         findings.Fault(PrefaceFile, 0,

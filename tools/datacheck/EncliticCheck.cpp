@@ -14,35 +14,21 @@ namespace {
 
 constexpr std::string_view Enclitics[] = {"que", "ne", "ve"};
 
-// The forms of a form list, in order.
-std::vector<std::string_view> FormsOf(std::string_view list) {
-    std::vector<std::string_view> forms;
-    std::size_t open = list.find('/');
-    while (open != std::string_view::npos) {
-        std::size_t close = list.find('/', open + 1);
-        if (close == std::string_view::npos)
-            break;
-        if (close > open + 1)
-            forms.push_back(list.substr(open + 1, close - open - 1));
-        open = close;
-    }
-    return forms;
-}
-
 } // namespace
 
 void CheckEnclitics(const std::vector<IndexPair>& index, Findings& findings) {
+    std::vector<std::vector<std::string_view>> forms;
     std::vector<std::unordered_set<std::string_view>> lists;
     std::unordered_map<std::string_view, std::vector<std::size_t>> owners;
     for (std::size_t i = 0; i < index.size(); ++i) {
-        std::vector<std::string_view> forms = FormsOf(index[i].forms);
-        lists.emplace_back(forms.begin(), forms.end());
+        forms.push_back(FormsOf(index[i].forms));
+        lists.emplace_back(forms.back().begin(), forms.back().end());
         for (std::string_view form : lists.back())
             owners[form].push_back(i);
     }
     for (std::size_t i = 0; i < index.size(); ++i) {
         std::unordered_set<std::string_view> reported;
-        for (std::string_view form : FormsOf(index[i].forms)) {
+        for (std::string_view form : forms[i]) {
             for (std::string_view enclitic : Enclitics) {
                 if (form.size() <= enclitic.size() || !form.ends_with(enclitic))
                     continue;

@@ -124,18 +124,24 @@ void CheckKeys(const std::vector<IndexPair>& index, const std::vector<std::strin
     }
 }
 
+std::vector<std::string_view> FormsOf(std::string_view list) {
+    std::vector<std::string_view> forms;
+    std::size_t open = list.find(Slash);
+    while (open != std::string_view::npos) {
+        std::size_t close = list.find(Slash, open + 1);
+        if (close == std::string_view::npos)
+            break;
+        forms.push_back(list.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return forms;
+}
+
 std::unordered_set<std::string_view> FindableForms(const std::vector<IndexPair>& index) {
     std::unordered_set<std::string_view> forms;
-    for (const IndexPair& pair : index) {
-        std::size_t open = pair.forms.find(Slash);
-        while (open != std::string_view::npos) {
-            std::size_t close = pair.forms.find(Slash, open + 1);
-            if (close == std::string_view::npos)
-                break;
-            forms.insert(pair.forms.substr(open + 1, close - open - 1));
-            open = close;
-        }
-    }
+    for (const IndexPair& pair : index)
+        for (std::string_view form : FormsOf(pair.forms))
+            forms.insert(form);
     return forms;
 }
 

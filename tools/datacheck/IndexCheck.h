@@ -35,6 +35,9 @@ void CheckFormList(std::size_t line, std::string_view forms, Findings& findings)
 void CheckKeys(const std::vector<IndexPair>& index, const std::vector<std::string>& lexicon,
                Findings& findings);
 
+// The texts between consecutive "/" of a form list, in order, an empty one ("//") included.
+std::vector<std::string_view> FormsOf(std::string_view list);
+
 // Every form a lookup can find: each text that stands between two consecutive "/" of a form list,
 // so that a word is in the set exactly when "/" + word + "/" occurs in some form list.
 std::unordered_set<std::string_view> FindableForms(const std::vector<IndexPair>& index);

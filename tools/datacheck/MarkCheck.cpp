@@ -1,33 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MarkCheck.h"
 
+#include "Letters.h"
+
 #include <string>
 
 namespace quarvel::datacheck {
 
 namespace {
 
-constexpr char Mark = '~';
-
-bool IsVowel(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
-}
-
-bool InMarkedWord(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == Mark;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // How many syllables word has, near enough to tell one from more: its vowels, but for the
 // second of ae, au, oe and the u after q.
 std::size_t Syllables(std::string_view word) {
-    std::string letters;
-    for (char c : word)
-        if (c != Mark)
-            letters += Lower(c);
+    const std::string letters = Bare(word);
     std::size_t count = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (!IsVowel(letters[i]) && letters[i] != 'y')
@@ -73,22 +58,6 @@ void CheckShortEnding(std::string_view file, std::size_t line, std::string_view 
     }
 }
 
-// Checks every word of letters and marks in text by CheckShortEnding.
-void CheckShortEndings(std::string_view file, std::size_t line, std::string_view text,
-                       Findings& findings) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!InMarkedWord(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t start = i;
-        while (i < text.size() && InMarkedWord(text[i]))
-            ++i;
-        CheckShortEnding(file, line, text.substr(start, i - start), start, findings);
-    }
-}
-
 } // namespace
 
 void CheckVowelMarks(std::string_view file, std::size_t line, std::string_view text,
@@ -108,7 +77,8 @@ void CheckVowelMarks(std::string_view file, std::size_t line, std::string_view t
                            "\"~\" at column " + column + " is followed by " +
                                Quote(text.substr(at + 1, 1)) + ", not by a lower-case vowel");
     }
-    CheckShortEndings(file, line, text, findings);
+    for (const Run& word : Runs(text, InMarkedWord))
+        CheckShortEnding(file, line, word.text, word.start, findings);
 }
 
 void CheckNoVowelMarks(std::string_view file, std::size_t line, std::string_view text,

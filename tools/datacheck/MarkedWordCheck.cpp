@@ -1,28 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MarkedWordCheck.h"
 
+#include "Letters.h"
 #include "LexiconLookup.h"
 #include "ParagraphReader.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quarvel::datacheck {
 
 namespace {
-
-constexpr char Mark = '~';
-
-bool IsVowel(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
-}
-
-bool InWord(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == Mark;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool HasMark(std::string_view word) {
     for (std::size_t at = word.find(Mark); at != std::string_view::npos;
@@ -30,15 +18,6 @@ bool HasMark(std::string_view word) {
         if (at + 1 < word.size() && IsVowel(word[at + 1]))
             return true;
     return false;
-}
-
-// The word as a lookup would have it: lower-case, without marks.
-std::string Bare(std::string_view word) {
-    std::string bare;
-    for (char c : word)
-        if (c != Mark)
-            bare += Lower(c);
-    return bare;
 }
 
 // The word lower-cased with its marks, but for a mark on its last vowel.
@@ -60,16 +39,19 @@ struct Spelling {
 };
 using Spellings = std::unordered_map<std::string, std::vector<Spelling>>;
 
+// Whether one of the spellings of a word has the given marks.
+bool HasMarks(const std::vector<Spelling>& spellings, std::string_view marks) {
+    return std::any_of(spellings.begin(), spellings.end(),
+                       [marks](const Spelling& spelling) { return spelling.marks == marks; });
+}
+
 Spellings LexiconSpellings(const std::vector<std::string>& lexicon) {
     Spellings spellings;
     for (std::size_t i = 0; i < lexicon.size(); ++i) {
         for (const MarkedWord& word : MarkedWords(lexicon[i])) {
             std::vector<Spelling>& known = spellings[Bare(word.text)];
             std::string marks = StemMarks(word.text);
-            bool seen = false;
-            for (const Spelling& spelling : known)
-                seen = seen || spelling.marks == marks;
-            if (!seen)
+            if (!HasMarks(known, marks))
                 known.push_back({std::move(marks), i + 1, word.text});
         }
     }
@@ -101,19 +83,10 @@ private:
 
 std::vector<MarkedWord> MarkedWords(std::string_view line) {
     std::vector<MarkedWord> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (!InWord(line[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t start = i;
-        while (i < line.size() && InWord(line[i]))
-            ++i;
-        std::string_view word = line.substr(start, i - start);
-        bool ending = start > 0 && line[start - 1] == '-';
-        if (!ending && HasMark(word))
-            words.push_back({start + 1, word});
+    for (const Run& run : Runs(line, InMarkedWord)) {
+        bool ending = run.start > 0 && line[run.start - 1] == '-';
+        if (!ending && HasMark(run.text))
+            words.push_back({run.start + 1, run.text});
     }
     return words;
 }
@@ -128,11 +101,7 @@ void CheckMarkedWords(const std::vector<TextLine>& notes, const std::vector<std:
             auto known = spellings.find(Bare(word.text));
             if (known == spellings.end())
                 continue;
-            std::string marks = StemMarks(word.text);
-            bool agrees = false;
-            for (const Spelling& spelling : known->second)
-                agrees = agrees || spelling.marks == marks;
-            if (!agrees) {
+            if (!HasMarks(known->second, StemMarks(word.text))) {
                 const Spelling& other = known->second.front();
                 findings.Warn(ParagraphReader::FileName, line.line,
                               Quote(word.text) + " at column " + std::to_string(word.column) +

@@ -2,6 +2,7 @@
 #include "WordCheck.h"
 
 #include "CleanWord.h"
+#include "Letters.h"
 #include "LexiconLookup.h"
 #include "ParagraphReader.h"
 
@@ -38,16 +39,8 @@ bool InWord(char c) {
 
 std::vector<std::string> LookupWords(std::string_view line) {
     std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (!InWord(line[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t start = i;
-        while (i < line.size() && InWord(line[i]))
-            ++i;
-        std::string word(line.substr(start, i - start));
+    for (const Run& run : Runs(line, InWord)) {
+        std::string word(run.text);
         CleanWord(word);
         if (!word.empty())
             words.push_back(std::move(word));

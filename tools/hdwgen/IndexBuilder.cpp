@@ -26,11 +26,11 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
     // The forms of every headword first: whether a form with an enclitic joined is a word of
     // another headword depends on the whole list.
     std::vector<std::optional<Forms>> forms;
-    FormCounts counts;
+    ListForms listForms;
     for (const SourceLine& line : parsed.lines) {
         try {
             forms.emplace_back(FormsOf(line));
-            CountForms(*forms.back(), counts);
+            listForms.insert(forms.back()->begin(), forms.back()->end());
         } catch (const ParadigmError& e) {
             forms.emplace_back();
             errors.push_back(MakeSourceError(fileName, line.number, e.what()));
@@ -43,7 +43,7 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
         }
         try {
             // Written or not, the enclitic forms are made, so that keep: is checked either way.
-            Forms all = WithEnclitics(line, *forms[i], counts);
+            Forms all = WithEnclitics(line, *forms[i], listForms);
             const Forms& written = options.enclitics ? all : *forms[i];
             result.index += line.key + "\r\n" + FormListLine(written) + "\r\n";
         } catch (const ParadigmError& e) {

@@ -56,7 +56,7 @@ std::string_view SingularEndings(Declension d, bool neuter) {
     return "";
 }
 
-std::string_view PluralEndings(Declension d, bool neuter) {
+std::string_view PluralEndings(Declension d, bool neuter, FourthPlural fourth) {
     switch (d) {
     case Declension::First:
         return "ae arum is as";
@@ -67,6 +67,9 @@ std::string_view PluralEndings(Declension d, bool neuter) {
     case Declension::ThirdIStem:
         return neuter ? "ia ium ibus" : "es ium ibus is";
     case Declension::Fourth:
+        if (fourth == FourthPlural::IbusAndUbus) {
+            return neuter ? "ua uum ibus ubus" : "us uum ibus ubus";
+        }
         return neuter ? "ua uum ibus" : "us uum ibus";
     case Declension::Fifth:
         return "es erum ebus";
@@ -85,14 +88,10 @@ Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth
     const bool neuter = IsNeuter(parts[2]);
     const Genitives endings = GenitivesOf(declension);
 
-    const bool ubus = declension == Declension::Fourth && fourth == FourthPlural::IbusAndUbus;
     Forms forms{nominative};
     if (EndsWith(genitive, endings.plural) && genitive.size() > endings.plural.size()) {
-        const std::string stem = Cut(genitive, endings.plural, "the genitive");
-        Append(forms, stem, PluralEndings(declension, neuter));
-        if (ubus) {
-            forms.push_back(stem + "ubus");
-        }
+        Append(forms, Cut(genitive, endings.plural, "the genitive"),
+               PluralEndings(declension, neuter, fourth));
         return forms;
     }
     const std::string stem = Cut(genitive, endings.singular, "the genitive");
@@ -101,10 +100,7 @@ Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth
         // Vocative: -e, but -ius nouns shorten to -i (fili), which is the stem itself.
         forms.push_back(EndsWith(nominative, "ius") ? stem : stem + "e");
     }
-    Append(forms, stem, PluralEndings(declension, neuter));
-    if (ubus) {
-        forms.push_back(stem + "ubus");
-    }
+    Append(forms, stem, PluralEndings(declension, neuter, fourth));
     return forms;
 }
 

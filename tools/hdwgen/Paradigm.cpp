@@ -218,13 +218,7 @@ Forms FormsOf(const SourceLine& line) {
     return kept;
 }
 
-void CountForms(const Forms& forms, FormCounts& counts) {
-    for (const std::string& form : Unique(forms)) {
-        ++counts[form];
-    }
-}
-
-Forms WithEnclitics(const SourceLine& line, const Forms& forms, const FormCounts& counts) {
+Forms WithEnclitics(const SourceLine& line, const Forms& forms, const ListForms& listForms) {
     const std::unordered_set<std::string> own(forms.begin(), forms.end());
     const std::unordered_set<std::string> dropped = ModifierWords(line, "not");
     std::unordered_set<std::string> kept = ModifierWords(line, "keep");
@@ -233,8 +227,7 @@ Forms WithEnclitics(const SourceLine& line, const Forms& forms, const FormCounts
         if (own.contains(form) || dropped.contains(form)) {
             continue;
         }
-        const auto other = counts.find(form);
-        if (other != counts.end() && other->second > 0 && kept.erase(form) == 0) {
+        if (listForms.contains(form) && kept.erase(form) == 0) {
             continue; // a word of another headword, not this one with an enclitic
         }
         all.push_back(std::move(form));

@@ -4,9 +4,8 @@
 #include "Forms.h"
 #include "SourceParser.h"
 
-#include <cstddef>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace quarvel::hdwgen {
 
@@ -15,17 +14,14 @@ namespace quarvel::hdwgen {
 // may also name a form with an enclitic joined, which WithEnclitics then leaves out.
 Forms FormsOf(const SourceLine& line);
 
-// For each form, how many headwords of the list have it among their forms (FormsOf).
-using FormCounts = std::unordered_map<std::string, std::size_t>;
-
-// Adds the forms of one headword to counts.
-void CountForms(const Forms& forms, FormCounts& counts);
+// Every form of every headword of the list (FormsOf).
+using ListForms = std::unordered_set<std::string>;
 
 // forms (FormsOf(line)) followed by every form with -que, then -ne, then -ve joined to it, each
 // once. A joined form that is a form of another headword (neque, itaque, quoque) is left out
-// unless the keep: of line names it, and so is one that the not: of line names; counts hold the
-// forms of every headword of the list, this one included. Throws ParadigmError when keep: names
-// a form that is not left out for that reason.
-Forms WithEnclitics(const SourceLine& line, const Forms& forms, const FormCounts& counts);
+// unless the keep: of line names it, and so is one that the not: of line names; listForms holds
+// the forms of every headword of the list, this one included. Throws ParadigmError when keep:
+// names a form that is not left out for that reason.
+Forms WithEnclitics(const SourceLine& line, const Forms& forms, const ListForms& listForms);
 
 } // namespace quarvel::hdwgen

@@ -156,5 +156,23 @@ TEST(IndexCheck, FindableFormsAreThoseBetweenTwoSlashes) {
     EXPECT_EQ(forms, (std::unordered_set<std::string_view>{"arma", "armorum", "viri"}));
 }
 
+TEST(IndexCheck, FormsOfAListAreTheTextsBetweenTwoSlashesInOrder) {
+    struct ListRow {
+        const char* name;
+        std::string_view list;
+        std::vector<std::string_view> forms;
+    };
+    const std::vector<ListRow> rows = {
+        {"a well-made list", "/vir/viri/virumque/", {"vir", "viri", "virumque"}},
+        {"a repeat kept", "/vir/vir/", {"vir", "vir"}},
+        {"an empty form kept", "/vir//viri/", {"vir", "", "viri"}},
+        {"no slash at either end", "vir/viri/virumque", {"viri"}},
+        {"no slash at all", "vir", {}},
+        {"empty", "", {}},
+    };
+    for (const ListRow& row : rows)
+        EXPECT_EQ(FormsOf(row.list), row.forms) << row.name;
+}
+
 } // namespace
 } // namespace quarvel::datacheck
