@@ -19,4 +19,10 @@ private:
     std::string file_;
 };
 
+// A data file that is not in the folder at all, for the readers to whom such a file is optional.
+class MissingFileError : public DataFileError {
+public:
+    using DataFileError::DataFileError;
+};
+
 } // namespace quarvel

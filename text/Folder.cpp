@@ -67,7 +67,7 @@ std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
     std::error_code ec;
     const fs::file_type type = fs::status(name, ec).type();
     if (type == fs::file_type::not_found)
-        throw DataFileError(name, Missing());
+        throw MissingFileError(name, Missing());
     if (type == fs::file_type::directory)
         throw DataFileError(name, InStartFolder("this is a folder, not a file"));
     if (!ec && type != fs::file_type::regular)
@@ -77,7 +77,7 @@ std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
     if (file == nullptr) {
         const int err = errno;
         if (err == ENOENT)
-            throw DataFileError(name, Missing());
+            throw MissingFileError(name, Missing());
         throw DataFileError(name, std::string("the file cannot be opened: ") + std::strerror(err));
     }
     // The reader asks for large blocks: they go straight into its buffer.

@@ -34,7 +34,7 @@ private:
 std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
     auto it = files_.find(name);
     if (it == files_.end())
-        throw DataFileError(name, "the file is missing from the folder the program was started in");
+        throw MissingFileError(name, "the file is missing from the folder the program was started in");
     ++opens_[name];
     return std::make_unique<StringSource>(it->second, chunk_);
 }

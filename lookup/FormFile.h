@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Folder.h"
+
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+// The form file quaforms.dat says what each form of the headword index is. It is a sequence of
+// blocks, one for each headword, in the order of the index: a line "@" + the headword's key,
+// exactly as the index's key line, then one line for each analysis of a form of that headword:
+// the form with its long-vowel marks ("~") and capitals as the source list gives them, a blank,
+// and the words of the analysis separated by single blanks ("ros~arum gen pl"). Forms with an
+// enclitic joined have no lines of their own: they are their base form's, with the enclitic named.
+constexpr const char* FormFile = "quaforms.dat";
+
+// One analysis of a form.
+struct FormAnalysis {
+    std::string form;               // marked, as the file writes it: "ros~arum"
+    std::vector<std::string> words; // in the file's order: "gen", "pl"
+
+    bool operator==(const FormAnalysis&) const = default;
+};
+
+// The analyses of a headword, in the file's order.
+using FormBlock = std::vector<FormAnalysis>;
+
+// For each of keys, the lines of the first block of the form file whose key is that key (none
+// when no block has it). Reads the file once, from its start until every key has been met or the
+// file ends. A missing file gives every key none; a file that cannot be read, or a line that is
+// neither a key line nor an analysis line, throws DataFileError naming the file and the line.
+std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
+
+} // namespace quarvel

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormFile.h"
+#include "DataFileError.h"
+#include "MemoryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel {
+namespace {
+
+const std::string Forms = "@ros~a,\r\n"
+                          "rosa nom sg\r\n"
+                          "ros~ae gen sg\r\n"
+                          "@am~o,\r\n"
+                          "am~o 1 sg pres act ind\r\n"
+                          "@ros~a,\r\n"
+                          "rosa voc sg\r\n";
+
+std::vector<FormBlock> Read(const std::string& file, const std::vector<std::string>& keys) {
+    MemoryFolder folder;
+    folder.Put(FormFile, file);
+    return ReadFormBlocks(folder, keys);
+}
+
+TEST(FormFileTest, GivesEachKeyTheLinesOfItsFirstBlock) {
+    const FormBlock rosa = {{"rosa", {"nom", "sg"}}, {"ros~ae", {"gen", "sg"}}};
+    const FormBlock amo = {{"am~o", {"1", "sg", "pres", "act", "ind"}}};
+    struct Row {
+        const char* name;
+        std::vector<std::string> keys;
+        std::vector<FormBlock> blocks;
+    } rows[] = {
+        {"one key", {"am~o,"}, {amo}},
+        {"keys in another order than the file's", {"am~o,", "ros~a,"}, {amo, rosa}},
+        {"a key twice", {"ros~a,", "ros~a,"}, {rosa, rosa}},
+        {"a key without a block", {"s~ol,"}, {{}}},
+        {"no key", {}, {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Read(Forms, row.keys), row.blocks) << row.name;
+}
+
+TEST(FormFileTest, AMissingFileGivesNoAnalyses) {
+    MemoryFolder folder;
+    EXPECT_EQ(ReadFormBlocks(folder, {"am~o,"}), std::vector<FormBlock>(1));
+}
+
+TEST(FormFileTest, ABrokenLineIsAFaultOfTheFileAndTheLine) {
+    struct Row {
+        const char* name;
+        std::string file;
+        std::string message;
+    } rows[] = {
+        {"a form before any key", "rosa nom sg\r\n",
+         "quaforms.dat: line 1 comes before the first headword line (\"@\" and its key)"},
+        {"a form without analysis", "@ros~a,\r\nrosa\r\n",
+         "quaforms.dat: line 2 is not a form followed by the words of its analysis"},
+        {"two blanks", "@ros~a,\r\nrosa nom  sg\r\n",
+         "quaforms.dat: line 2 is not a form followed by the words of its analysis"},
+        {"a digit in the form", "@ros~a,\r\nros4 nom sg\r\n",
+         "quaforms.dat: line 2 is not a form followed by the words of its analysis"},
+        {"an empty line", "@ros~a,\r\n\r\n",
+         "quaforms.dat: line 2 is not a form followed by the words of its analysis"},
+    };
+    for (const Row& row : rows) {
+        try {
+            Read(row.file, {"ros~a,", "x"});
+            ADD_FAILURE() << row.name << ": no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(std::string(e.what()), row.message) << row.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace quarvel
