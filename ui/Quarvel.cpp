@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quarvel.h"
 
+#include "AccessKeys.h"
 #include "Accessibility.h"
 #include "Captions.h"
 #include "Cp1252.h"
@@ -77,9 +78,11 @@ void Quarvel::createControls() {
         Named(new QPushButton(QString::fromLatin1(StepForwardCaption), client), "ForButton");
     layout::PlaceControls(*client, Controls);
 
-    // Enter presses the button with the focus, as Space does.
-    for (QPushButton* button : {revButton_, noteButton_, forButton_})
+    // Enter presses the button with the focus, as Space does; an access key presses it at once.
+    for (QPushButton* button : {revButton_, noteButton_, forButton_}) {
         button->setAutoDefault(true);
+        ClickAtOnceOnAccessKey(*button);
+    }
 
     lexBox_->showOnly();
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
@@ -101,6 +104,7 @@ void Quarvel::createMenu() {
     chooseExit_ = addItem("ChooseExit", latin.ChooseExit);
     for (QAction* item : {chooseFab_, chooseAux_, choosePref_, chooseExit_})
         connect(item, &QAction::changed, this, &Quarvel::keepMenuOnTheBar);
+    TriggerAtOnceOnAccessKey(*menuBar());
 }
 
 void Quarvel::keepMenuOnTheBar() {
