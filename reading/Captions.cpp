@@ -20,6 +20,8 @@ const LanguageTexts English = {
     "Place the pointer on the word and double-click the mouse button.",
     "Write the paragraph number. (1-21)",
     "About this work",
+    "&OK",
+    "&Cancel",
 };
 
 const LanguageTexts Latin = {
@@ -37,6 +39,8 @@ const LanguageTexts Latin = {
     "     Pone sagittam in verbo et bis preme murem.",
     "Scribe numerum capituli. (1-21)",
     "De hoc opere",
+    "&Age",
+    "&Omitte",
 };
 
 } // namespace

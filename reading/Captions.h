@@ -44,6 +44,8 @@ struct LanguageTexts {
     const char* HelpLine2;
     const char* ParagraphPrompt;
     const char* AboutTitle;
+    const char* AcceptButton; // the dialogs' button that answers yes: OK
+    const char* CancelButton; // the paragraph prompt's button that answers no
 };
 
 // The texts for a Language value: 1 English, anything else Latin.

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Captions.h"
 #include "Cp1252.h"
+#include "Dialogs.h"
 #include "KeyPreview.h"
 #include "Layout.h"
 #include "Session.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -211,16 +211,14 @@ void Quarvel::captureOnEnter(int& code) {
 
 void Quarvel::chooseParagraph() {
     // A cancelled prompt answers with the empty text.
-    const QString answer = QInputDialog::getText(this, QString::fromLatin1(PromptTitle),
-                                                 FromCore(session_.Language().ParagraphPrompt()));
+    const QString answer =
+        AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language());
     session_.Attempt([this, &answer] { session_.Reader().GoToParagraph(ToCore(answer)); });
 }
 
 void Quarvel::showHelp() {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(BlankTitle),
-                    FromCore(session_.Language().HelpMessage()), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(this, QMessageBox::NoIcon, QString::fromLatin1(BlankTitle),
+                FromCore(session_.Language().HelpMessage()), session_.Language());
 }
 
 void Quarvel::showAbout() {
