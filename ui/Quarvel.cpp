@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "KeyPreview.h"
 #include "Layout.h"
+#include "ReadingZoom.h"
 #include "Session.h"
 #include "TextBoxes.h"
 
@@ -42,6 +43,17 @@ constexpr Control Controls[] = {
     {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown,   Enabled},
 };
 // clang-format on
+// Made larger than the table, the window gives the text boxes its extra width and height, the
+// definition box the extra width; the buttons keep their places beside the boxes: the back button
+// at their left, the notes button at their middle, the forward button at their right.
+constexpr Growth Growths[] = {
+    {"LatinTextBox", GrowsWide | GrowsTall},
+    {"NoteBox", GrowsWide | GrowsTall},
+    {"LexBox", GrowsWide | MovesDown},
+    {"RevButton", MovesDown},
+    {"NoteButton", MovesHalfRight | MovesDown},
+    {"ForButton", MovesRight | MovesDown},
+};
 // LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see
 // ShowOnlyBox.
 
@@ -87,6 +99,8 @@ void Quarvel::createControls() {
     lexBox_->showOnly();
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
     noteButton_->setFocus();
+    zoom_ = new ReadingZoom(*this, {latinTextBox_, noteBox_, lexBox_});
+    client->installEventFilter(this);
 }
 
 void Quarvel::createMenu() {
@@ -108,9 +122,10 @@ void Quarvel::createMenu() {
 }
 
 void Quarvel::keepMenuOnTheBar() {
-    // The window is never narrower than its menu items side by side in the language on show,
-    // so that none of them moves into the bar's extension, out of sight. A hidden window is
-    // measured when it is shown: the start-up, which never shows it, does not lay out its bar.
+    // The window is never narrower than its table, nor than its menu items side by side in the
+    // language on show, so that none of them moves into the bar's extension, out of sight. A
+    // hidden window is measured when it is shown: the start-up, which never shows it, does not
+    // lay out its bar.
     if (!isVisible())
         return;
     QMenuBar* bar = menuBar();
@@ -119,7 +134,7 @@ void Quarvel::keepMenuOnTheBar() {
         right = std::max(right, bar->actionGeometry(item).right() + 1);
     const int edge = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
                      bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
-    setMinimumWidth(right + edge);
+    setMinimumWidth(std::max(defaultSize_.width(), right + edge));
 }
 
 void Quarvel::placeWindow() {
@@ -130,6 +145,18 @@ void Quarvel::placeWindow() {
     const int wrapped = menuBar()->heightForWidth(client.width());
     const int menuHeight = wrapped > 0 ? wrapped : menuBar()->sizeHint().height();
     layout::PlaceWindow(*this, Frame, menuHeight);
+    // Never smaller than the table.
+    defaultSize_ = size();
+    setMinimumSize(defaultSize_);
+}
+
+bool Quarvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QSize table = layout::Pixels(Frame.frame).size();
+        layout::FollowGrowth(*centralWidget(), Controls, Growths,
+                             centralWidget()->size() - table);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Quarvel::connectControls() {

@@ -15,6 +15,7 @@ class QPushButton;
 namespace quarvel {
 
 class CaptureTextBox;
+class ReadingZoom;
 class Session;
 class ShowOnlyBox;
 
@@ -37,7 +38,12 @@ public:
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
 
+    // The reading font of the text, notes and definition boxes.
+    ReadingZoom& zoom() const { return *zoom_; }
+
 protected:
+    // The client area's resizing, which places the controls that follow it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -72,6 +78,9 @@ private:
     QAction* chooseAux_ = nullptr;
     QAction* choosePref_ = nullptr;
     QAction* chooseExit_ = nullptr;
+    ReadingZoom* zoom_ = nullptr;
+    // The size the table gives the window, menu bar included: its smallest.
+    QSize defaultSize_;
 };
 
 } // namespace quarvel
