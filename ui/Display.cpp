@@ -15,6 +15,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,21 +152,42 @@ PlatformStartGuard::~PlatformStartGuard() {
     heldMessages = nullptr;
 }
 
+namespace {
+
+// The private runtime folder, for the signal handler, which may only remove it while empty.
+char runtimeFolder[PATH_MAX] = {};
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void RemoveRuntimeFolderAndEnd(int signal) {
+    ::rmdir(runtimeFolder);
+    // Ended by the signal, as without the folder.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
+
 RuntimeFolder::RuntimeFolder() {
     if (!Variable("XDG_RUNTIME_DIR").empty())
         return;
     std::error_code ec;
     std::string pattern =
         (std::filesystem::temp_directory_path(ec) / "quarvel-runtime.XXXXXX").string();
-    if (ec || mkdtemp(pattern.data()) == nullptr)
+    if (ec || pattern.size() >= sizeof runtimeFolder || mkdtemp(pattern.data()) == nullptr)
         return; // the toolkit then makes a folder of its own, and says so
     made_ = pattern;
     setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
+    // A program ended from outside (its terminal closed, Ctrl+C) leaves no folder behind either.
+    std::memcpy(runtimeFolder, pattern.c_str(), pattern.size() + 1);
+    for (int signal : EndingSignals)
+        std::signal(signal, RemoveRuntimeFolderAndEnd);
 }
 
 RuntimeFolder::~RuntimeFolder() {
     if (made_.empty())
         return;
+    for (int signal : EndingSignals)
+        std::signal(signal, SIG_DFL);
     std::error_code ec;
     std::filesystem::remove_all(made_, ec);
 }
