@@ -5,7 +5,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <QApplication>
 
 namespace quarvel::test {
 namespace {
@@ -85,6 +87,32 @@ TEST_F(PromptAccessKeys, AnswerAtOnce) {
         EXPECT_EQ(MainTitle(), TitleFor(key.paragraphAfter)) << key.name;
     }
 }
+
+
+// The message of a data file that fails is in the reader's words, but its button speaks the
+// interface language as the other dialogs do.
+class FailureMessageButton : public ReaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailureMessageButton, FollowsTheInterfaceLanguage) {
+    const int language = GetParam();
+    StartReader();
+    ContinueReading();
+    if (language == 1)
+        Key(&Main(), Qt::Key_F5);
+    data.Remove("preface.doc");
+    QStringList seen;
+    ModalAnswer reply([&seen](QWidget* dialog) {
+        seen = ButtonCaptions(dialog);
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    QTimer::singleShot(0, &Main(), [this] { Main().menuItem(Caption::ChoosePref)->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 1);
+    ASSERT_TRUE(reply.Answered());
+    EXPECT_EQ(seen, QStringList{language == 1 ? QStringLiteral("&OK") : QStringLiteral("&Age")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FailureMessageButton, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 1 ? "English" : "Latin"; });
 
 } // namespace
 } // namespace quarvel::test
