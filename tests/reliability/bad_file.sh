@@ -13,15 +13,18 @@ source "$here/../support/xvfb.sh"
 data="$work/data"
 good_data "$data"
 folder=$(cd "$data" && pwd -P)
-missing="the file is missing from the folder the program was started in ($folder)"
+# A folder without the whole reading leaves the program to the installed one, where there is one.
+missing="the file is missing from the folder the program was started in ($folder) and from the installed reading (/usr/share/quarvel)"
 ends="the file ends after line"
 as=()
 case $row in
 ParagraphFileMissing)
+    without_reading
     rm "$data/quarvel.txt"
     expected="quarvel.txt: $missing"
     ;;
 ParagraphFileIsAFolder)
+    without_reading
     rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt"
     expected="quarvel.txt: this is a folder, not a file, in the folder the program was started in ($folder)"
     ;;
@@ -42,6 +45,7 @@ IndexStopsAfterKeyLine)
     expected="quahdwds.dat: $ends 3, a headword key without its list of forms"
     ;;
 PrefaceMissing)
+    without_reading
     rm "$data/preface.doc"
     expected="preface.doc: $missing"
     ;;
