@@ -101,6 +101,23 @@ bool WaylandAnswers() {
     return answers;
 }
 
+// The private runtime folder, for the ends of the program that run no destructor (a signal, a
+// quick exit), which may only remove it while it is empty.
+char runtimeFolder[PATH_MAX] = {};
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void RemoveRuntimeFolder() {
+    if (runtimeFolder[0] != '\0')
+        ::rmdir(runtimeFolder);
+}
+
+void RemoveRuntimeFolderAndEnd(int signal) {
+    RemoveRuntimeFolder();
+    // Ended by the signal, as without the folder.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -115,7 +132,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         // The toolkit found no platform that starts and is about to abort the program.
         std::fputs(NoDisplayLine, stderr);
         std::fflush(stderr);
-        std::_Exit(FailedStatus);
+        std::quick_exit(FailedStatus);
     }
     heldMessages->append({type, QByteArray(context.category), text});
 }
@@ -152,21 +169,6 @@ PlatformStartGuard::~PlatformStartGuard() {
     heldMessages = nullptr;
 }
 
-namespace {
-
-// The private runtime folder, for the signal handler, which may only remove it while empty.
-char runtimeFolder[PATH_MAX] = {};
-constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-void RemoveRuntimeFolderAndEnd(int signal) {
-    ::rmdir(runtimeFolder);
-    // Ended by the signal, as without the folder.
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-} // namespace
-
 RuntimeFolder::RuntimeFolder() {
     if (!Variable("XDG_RUNTIME_DIR").empty())
         return;
@@ -177,10 +179,12 @@ RuntimeFolder::RuntimeFolder() {
         return; // the toolkit then makes a folder of its own, and says so
     made_ = pattern;
     setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-    // A program ended from outside (its terminal closed, Ctrl+C) leaves no folder behind either.
+    // A program ended from outside (its terminal closed, Ctrl+C), or at once after a failure,
+    // leaves no folder behind either.
     std::memcpy(runtimeFolder, pattern.c_str(), pattern.size() + 1);
     for (int signal : EndingSignals)
         std::signal(signal, RemoveRuntimeFolderAndEnd);
+    std::at_quick_exit(RemoveRuntimeFolder);
 }
 
 RuntimeFolder::~RuntimeFolder() {
@@ -188,6 +192,7 @@ RuntimeFolder::~RuntimeFolder() {
         return;
     for (int signal : EndingSignals)
         std::signal(signal, SIG_DFL);
+    runtimeFolder[0] = '\0';
     std::error_code ec;
     std::filesystem::remove_all(made_, ec);
 }

@@ -7,6 +7,7 @@
 set -eu
 program=$(realpath "$1")
 work=$(mktemp -d)
+mkdir "$work/tmp"
 xvfb_pid=
 finish() {
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
@@ -20,8 +21,11 @@ failed=0
 check() {
     local name=$1 status=0
     shift
-    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
-        timeout 20 "$program") >"$work/out" 2>"$work/err" </dev/null || status=$?
+    # No runtime folder set, as for root in a plain terminal: the one the program makes for
+    # itself in the temporary folder must go again.
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
+        TMPDIR="$work/tmp" "$@" timeout 20 "$program") >"$work/out" 2>"$work/err" </dev/null ||
+        status=$?
     if [ "$status" -ne 1 ]; then
         echo "FAIL $name: exit status $status, expected 1" >&2
         failed=1
@@ -29,6 +33,11 @@ check() {
     if [ "$(cat "$work/err")" != "$expected" ] || [ -s "$work/out" ]; then
         echo "FAIL $name: the program said:" >&2
         cat "$work/out" "$work/err" >&2
+        failed=1
+    fi
+    if [ -n "$(ls -A "$work/tmp")" ]; then
+        echo "FAIL $name: left in the temporary folder: $(ls -A "$work/tmp")" >&2
+        rm -rf "${work:?}/tmp/"*
         failed=1
     fi
 }
