@@ -11,7 +11,7 @@
 // the change made before it, the high three how much), then the first content of quarvel.txt.
 
 #include "DataFileError.h"
-#include "Folder.h"
+#include "DataFiles.h"
 #include "Reading.h"
 #include "Recorders.h"
 #include "Reference.h"

@@ -8,7 +8,7 @@
 #include "TempFolder.h"
 
 #include "DataFileError.h"
-#include "Folder.h"
+#include "DataFiles.h"
 #include "LineReader.h"
 #include "Reading.h"
 
