@@ -5,7 +5,8 @@
 # the program opens the file again and again, 200 times in all. Every open must answer: the
 # paragraph on show, or the message that the file is not a regular file and then status 1; never
 # a window that waits for ever, never a signal.
-# Usage: open_race.sh path/to/quarvel
+# Usage: open_race.sh path/to/quarvel path/to/rename_churn
+churn=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/xvfb.sh"
 
@@ -22,14 +23,7 @@ trap 'stop_churn; cleanup' EXIT
 # kind between any two steps of an open.
 mkfifo "$data/fifo.keep"
 mv "$data/quarvel.txt" "$data/regular.keep"
-python3 - "$data" <<'CHURN' &
-import os, sys
-os.chdir(sys.argv[1])
-while True:
-    for kept in ("regular.keep", "fifo.keep"):
-        os.link(kept, "next.tmp")
-        os.rename("next.tmp", "quarvel.txt")
-CHURN
+"$churn" "$data/quarvel.txt" "$data/regular.keep" "$data/fifo.keep" &
 churn_pid=$!
 
 # Waits until the main window shows the paragraph ("shown"), or a message box other than the given
