@@ -2,39 +2,31 @@
 // quarvel-hdwgen: writes the headword index from the headword source list.
 //   quarvel-hdwgen [--no-enclitics] SOURCE INDEX
 // Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.
+// Whatever fails, the old index is left as it was.
 
+#include "DataFileError.h"
 #include "IndexBuilder.h"
+#include "OutputFiles.h"
+#include "SourceParser.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
+#include <exception>
 #include <iostream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Reason() {
-    return std::strerror(errno);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(path + ": cannot be read: " + Reason());
+// Prints the first ShownErrors errors, and how many more there are.
+void ReportErrors(const std::vector<std::string>& errors) {
+    const std::size_t shown = std::min(errors.size(), quarvel::hdwgen::ShownErrors);
+    for (std::size_t i = 0; i < shown; ++i) {
+        std::cerr << errors[i] << '\n';
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-        !out.flush()) {
-        throw std::runtime_error(path + ": cannot be written: " + Reason());
+    if (errors.size() > shown) {
+        const std::size_t more = errors.size() - shown;
+        std::cerr << "... and " << more << (more == 1 ? " more error" : " more errors")
+                  << " not shown\n";
     }
 }
 
@@ -51,18 +43,26 @@ int main(int argc, char** argv) {
         std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX\n";
         return 2;
     }
+    const std::string& source = args[0];
+    const std::string& index = args[1];
     try {
+        // Nothing else is worth doing when the index cannot be put where it is asked for.
+        quarvel::hdwgen::CheckOutputPath(index);
+        quarvel::WorkingFolder folder;
         const quarvel::hdwgen::IndexResult result =
-            quarvel::hdwgen::BuildIndex(ReadFile(args[0]), args[0], options);
-        for (const std::string& error : result.errors) {
-            std::cerr << error << '\n';
-        }
+            quarvel::hdwgen::BuildIndex(quarvel::hdwgen::ReadSource(folder, source), source,
+                                        options);
         if (!result.errors.empty()) {
+            ReportErrors(result.errors);
             return 1;
         }
-        WriteFile(args[1], result.index);
+        quarvel::hdwgen::WriteFiles({{index, result.index}});
     } catch (const std::exception& e) {
         std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
+        return 2;
+    } catch (...) {
+        std::cerr << "quarvel-hdwgen: an unknown error ended the run; " << index
+                  << " is as it was\n";
         return 2;
     }
     return 0;
