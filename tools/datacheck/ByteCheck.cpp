@@ -50,7 +50,7 @@ void ByteCheck::Feed(std::string_view block) {
             }
             EndLine(&bareCr_, at);
         }
-        if (b != 0)
+        if (b != 0 && nulCount_ != 0)
             EndNulRun();
         const std::size_t column = at - lineStart_ + 1;
         if (b == '\r') {

@@ -43,7 +43,11 @@ std::vector<MarkedWord> MarkedWords(std::string_view line) {
 }
 
 void Spellings::Gather(std::size_t line, std::string_view text) {
-    for (const MarkedWord& word : MarkedWords(text)) {
+    Gather(line, MarkedWords(text));
+}
+
+void Spellings::Gather(std::size_t line, const std::vector<MarkedWord>& words) {
+    for (const MarkedWord& word : words) {
         std::vector<Spelling>& known = words_[Bare(word.text)];
         std::string marks = StemMarks(word.text);
         if (std::none_of(known.begin(), known.end(),
@@ -74,8 +78,9 @@ void MarkedWordCheck::CheckFindable(std::string_view file, std::size_t line,
 }
 
 void MarkedWordCheck::LexiconLine(std::size_t number, std::string_view line) {
-    lexicon_.Gather(number, line);
-    for (const MarkedWord& word : MarkedWords(line))
+    const std::vector<MarkedWord> words = MarkedWords(line);
+    lexicon_.Gather(number, words);
+    for (const MarkedWord& word : words)
         CheckFindable(LexiconLookup::LexiconFile, number, word);
 }
 

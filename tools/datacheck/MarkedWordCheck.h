@@ -35,6 +35,8 @@ public:
 
     // Gathers the marked words of a line of the file, counted from 1.
     void Gather(std::size_t line, std::string_view text);
+    // Gathers the marked words of a line, already cut out of it.
+    void Gather(std::size_t line, const std::vector<MarkedWord>& words);
     // A spelling of the same word whose marks word does not have, when it has those of none of
     // them; nothing when it has the marks of one, or the word has no marked spelling here.
     const Spelling* Disagreeing(std::string_view word) const;
