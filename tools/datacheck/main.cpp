@@ -2,6 +2,7 @@
 // quarvel-datacheck [FOLDER]: checks the data files of a folder as the reader would read them.
 #include "CommandLine.h"
 #include "DataCheck.h"
+#include "DataFiles.h"
 
 #include <exception>
 #include <filesystem>
