@@ -5,6 +5,7 @@
 // Whatever fails, the old index is left as it was.
 
 #include "DataFileError.h"
+#include "DataFiles.h"
 #include "IndexBuilder.h"
 #include "OutputFiles.h"
 #include "SourceParser.h"
