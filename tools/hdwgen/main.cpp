@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quarvel-hdwgen: writes the headword index from the headword source list.
-//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX
+// quarvel-hdwgen: writes the headword index and the form file from the headword source list.
+//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]
+// FORMS defaults to quaforms.dat in the folder of INDEX.
 // Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.
 
 #include "IndexBuilder.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -47,10 +49,13 @@ int main(int argc, char** argv) {
         options.enclitics = false;
         args.erase(args.begin());
     }
-    if (args.size() != 2) {
-        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX\n";
+    if (args.size() != 2 && args.size() != 3) {
+        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]\n";
         return 2;
     }
+    const std::string formsPath =
+        args.size() == 3 ? args[2]
+                         : (std::filesystem::path(args[1]).parent_path() / "quaforms.dat").string();
     try {
         const quarvel::hdwgen::IndexResult result =
             quarvel::hdwgen::BuildIndex(ReadFile(args[0]), args[0], options);
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         WriteFile(args[1], result.index);
+        WriteFile(formsPath, result.forms);
     } catch (const std::exception& e) {
         std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
         return 2;
