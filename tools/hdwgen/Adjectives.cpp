@@ -58,16 +58,20 @@ Form Adverb(const std::string& form, Degree degree) {
 // regular adverb of the positive.
 void AppendComparison(Forms& forms, const std::string& masculine, const std::string& stem,
                       const std::string& positiveAdverb, const Comparison& comparison) {
-    std::string comparative = stem + "ior";
+    std::vector<std::string> comparatives{stem + "ior"};
     std::vector<std::string> superlatives{RegularSuperlative(masculine, stem)};
     if (comparison.stated) {
-        comparative = comparison.comparative;
+        comparatives = {comparison.comparative};
+        comparatives.insert(comparatives.end(), comparison.otherComparatives.begin(),
+                            comparison.otherComparatives.end());
         superlatives = comparison.superlatives;
     }
     Forms adverbs{Adverb(positiveAdverb, Degree::Positive)};
-    if (!comparative.empty() && comparative != "-") {
-        Append(forms, DeclineComparative(comparative));
-        adverbs.push_back(Adverb(ComparativeNeuter(comparative), Degree::Comp));
+    for (const std::string& comparative : comparatives) {
+        if (!comparative.empty() && comparative != "-") {
+            Append(forms, DeclineComparative(comparative));
+            adverbs.push_back(Adverb(ComparativeNeuter(comparative), Degree::Comp));
+        }
     }
     for (const std::string& superlative : superlatives) {
         if (superlative == "-") {
@@ -122,6 +126,15 @@ void AppendConsonantGender(Forms& forms, const std::string& nominative, const st
 }
 
 } // namespace
+
+bool ComparesWithMagis(const std::string& masculine) {
+    const std::string plain = Unmarked(masculine);
+    if (plain.size() < 3 || !EndsWith(plain, "us") || EndsWith(plain, "quus")) {
+        return false;
+    }
+    const char before = plain[plain.size() - 3];
+    return before == 'a' || before == 'e' || before == 'i' || before == 'o' || before == 'u';
+}
 
 Slot DeclinedSlot(Degree degree, Tense tense, Voice voice, Mood mood) {
     Slot slot;
@@ -202,7 +215,13 @@ Forms FirstSecondAdjective(const Parts& parts, const Comparison& comparison) {
                             Unmarked(parts[1]) + "'");
     }
     Forms forms = DeclineFirstSecond(pluralOnly ? stem + "us" : masculine, stem);
-    AppendComparison(forms, masculine, stem, stem + "~e", comparison);
+    Comparison compared = comparison;
+    if (!comparison.stated && ComparesWithMagis(masculine)) {
+        compared.stated = true;
+        compared.comparative = "-";
+        compared.superlatives.clear();
+    }
+    AppendComparison(forms, masculine, stem, stem + "~e", compared);
     return forms;
 }
 

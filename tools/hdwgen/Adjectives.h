@@ -13,6 +13,7 @@ struct Comparison {
     std::string comparative;               // masculine nominative, "-" or empty for none
     std::vector<std::string> superlatives; // masculine nominatives in -us
     std::optional<Forms> adverbs;          // adv: given: every adverb (empty for none)
+    std::vector<std::string> otherComparatives; // comparatives beside the first (d~itior)
 };
 
 // The slot of a declined form without case, number and gender: the degree of an adjective, or
@@ -43,7 +44,12 @@ bool IsConsonantStemAdjective(const std::string& nominative);
 // All forms of a comparative from its masculine nominative (melior, minor, pl~us).
 Forms DeclineComparative(const std::string& comparative);
 
-// Every form of an adj12 line (masculine, feminine, neuter) with its comparison and adverbs.
+// True for an adjective in -us after a vowel but for -quus (vacuus, idoneus): it compares with
+// magis and maxim~e, so that it has no comparative or superlative of its own.
+bool ComparesWithMagis(const std::string& masculine);
+
+// Every form of an adj12 line (masculine, feminine, neuter) with its comparison and adverbs;
+// an adjective that ComparesWithMagis has no degrees unless comp: gives them.
 Forms FirstSecondAdjective(const Parts& parts, const Comparison& comparison);
 
 // Every form of an adj3 line (three nominatives; m/f and neuter; or nominative and genitive)

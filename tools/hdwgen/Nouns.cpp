@@ -110,9 +110,18 @@ void AppendTable(Forms& forms, const std::string& stem, const CaseTable& table) 
     Append(forms, stem, table.endings, table.slots);
 }
 
+// True for a slot of the plural that a fifth-declension noun other than r~es and di~es lacks.
+bool LacksFifthPlural(const std::string& nominative, const Slot& slot) {
+    const std::string plain = Unmarked(nominative);
+    const Case c = slot.grammaticalCase;
+    return plain != "res" && plain != "dies" && slot.number == Number::Pl && c != Case::Nom &&
+           c != Case::Acc;
+}
+
 } // namespace
 
-Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth) {
+Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth,
+                  bool singularOnly) {
     RequireParts(parts, 3, 3, "nominative, genitive, gender");
     const std::string& nominative = parts[0];
     const std::string& genitive = parts[1];
@@ -165,7 +174,16 @@ Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth
     } else {
         AppendEach(forms, nominative, CaseSlots(sg, {Voc}));
     }
-    AppendTable(forms, stem, PluralTable(declension, neuter, fourth));
+    if (singularOnly) {
+        return forms;
+    }
+    Forms plural;
+    AppendTable(plural, stem, PluralTable(declension, neuter, fourth));
+    for (Form& form : plural) {
+        if (declension != Declension::Fifth || !LacksFifthPlural(nominative, form.slot)) {
+            forms.push_back(std::move(form));
+        }
+    }
     return forms;
 }
 

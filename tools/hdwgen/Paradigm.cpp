@@ -22,6 +22,7 @@ struct LineOptions {
     Transitivity transitivity = Transitivity::Transitive;
     FourthPlural fourth = FourthPlural::Ibus;
     Forms explicitForms; // class forms: the parts with their analyses
+    bool singularOnly = false;
 };
 
 constexpr std::string_view kEnclitics[] = {"que", "ne", "ve"};
@@ -39,7 +40,9 @@ template <typename F> Generator Adjective(F f) {
 
 Generator Noun(Declension d) {
     return
-        [d](const Parts& parts, const LineOptions& o) { return DeclineNoun(d, parts, o.fourth); };
+        [d](const Parts& parts, const LineOptions& o) {
+            return DeclineNoun(d, parts, o.fourth, o.singularOnly);
+        };
 }
 
 Generator Active(Conjugation c) {
@@ -137,6 +140,34 @@ Forms Analysed(const Modifier& modifier, const std::string& where, const Slots& 
     return forms;
 }
 
+// forms with the vocative that voc: gives: "-" for none at all (suus), or the form of the
+// vocative singular (of the masculine) in place of the one made (deus, m~i).
+Forms WithVocative(const Forms& forms, const Modifier& modifier, const std::string& className) {
+    if ((!className.starts_with("n") || className == "num") && !IsAdjectiveClass(className)) {
+        throw ParadigmError("voc: is only for nouns and adjectives");
+    }
+    if (modifier.words.size() != 1) {
+        throw ParadigmError("voc: takes one form, or - for none");
+    }
+    const std::string& vocative = modifier.words[0];
+    Forms result;
+    for (const Form& form : forms) {
+        const Slot& slot = form.slot;
+        if (slot.grammaticalCase != Case::Voc) {
+            result.push_back(form);
+        } else if (vocative == "-") {
+            continue;
+        } else if (slot.number == Number::Sg && slot.gender != Gender::F &&
+                   slot.gender != Gender::N && slot.degree == Degree::Positive &&
+                   slot.mood == Mood::None) {
+            result.push_back({vocative, slot});
+        } else {
+            result.push_back(form);
+        }
+    }
+    return result;
+}
+
 // The parts of a forms line with their analyses: each its own after "=", or those of pos:.
 Forms ExplicitForms(const SourceLine& line) {
     Slots fallback;
@@ -163,6 +194,13 @@ LineOptions OptionsOf(const SourceLine& line) {
             options.transitivity = Transitivity::Intransitive;
             continue;
         }
+        if (modifier.name == "sg") {
+            if (!line.className.starts_with("n") || line.className == "num") {
+                throw ParadigmError("sg is only for nouns (n1 to n5)");
+            }
+            options.singularOnly = true;
+            continue;
+        }
         if (modifier.name == "ubus") {
             if (line.className != "n4") {
                 throw ParadigmError("ubus is only for n4");
@@ -181,9 +219,15 @@ LineOptions OptionsOf(const SourceLine& line) {
         }
         const std::vector<std::string>& words = modifier.words;
         if (modifier.name == "comp") {
+            // The comparatives first (those in -or, or pl~us), then the superlatives.
             comparison.stated = true;
             comparison.comparative = words[0];
-            comparison.superlatives.assign(words.begin() + 1, words.end());
+            std::size_t first = 1;
+            while (first < words.size() &&
+                   (EndsWith(words[first], "or") || Unmarked(words[first]) == "plus")) {
+                comparison.otherComparatives.push_back(words[first++]);
+            }
+            comparison.superlatives.assign(words.begin() + first, words.end());
         } else {
             comparison.adverbs =
                 words.size() == 1 && words[0] == "-"
@@ -238,6 +282,11 @@ Forms FormsOf(const SourceLine& line) {
         forms = found->second(line.parts, OptionsOf(line));
     } catch (const ParadigmError& e) {
         throw ParadigmError(line.className + ": " + e.what());
+    }
+    for (const Modifier& modifier : line.modifiers) {
+        if (modifier.name == "voc") {
+            forms = WithVocative(forms, modifier, line.className);
+        }
     }
     for (const Modifier& modifier : line.modifiers) {
         if (modifier.name == "also") {

@@ -8,11 +8,11 @@ namespace quarvel::hdwgen {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kModifierNames = {"also", "not", "keep",
-                                                            "comp", "adv", "pos"};
+constexpr std::array<std::string_view, 7> kModifierNames = {"also", "not", "keep", "comp",
+                                                            "adv",  "pos", "voc"};
 
 // The modifiers that are a single word without a colon.
-constexpr std::array<std::string_view, 2> kFlagNames = {"intr", "ubus"};
+constexpr std::array<std::string_view, 3> kFlagNames = {"intr", "ubus", "sg"};
 
 class LineError : public std::runtime_error {
 public:
@@ -108,7 +108,7 @@ Modifier ParseModifier(std::string_view field) {
     }
     if (colon == std::string_view::npos || !known) {
         throw LineError("unknown modifier '" + std::string(Trim(field)) +
-                        "'; expected also:, not:, keep:, comp:, adv:, pos:, intr or ubus");
+                        "'; expected also:, not:, keep:, comp:, adv:, pos:, voc:, intr, ubus or sg");
     }
     Modifier modifier{std::string(name), {}, {}};
     CheckedWords(field.substr(colon + 1), modifier.words, modifier.analyses);

@@ -123,7 +123,7 @@ const AdjectiveRow kAdjectives[] = {
     {"facilis, superlative -illimus, adverbs given",
      true,
      {"facilis", "facile"},
-     Comparison{false, "", {}, testing::Adverbs({"facile", "facilius", "facillime"})},
+     Comparison{false, "", {}, testing::Adverbs({"facile", "facilius", "facillime"}), {}},
      "facilis facili facilem faciles facilium facilibus facile facilia facilior facilioris "
      "faciliori faciliorem faciliore faciliores faciliorum facilioribus facilius faciliora "
      "facillimus facillimi facillimo facillimum facillime facillimorum facillimis facillimos "

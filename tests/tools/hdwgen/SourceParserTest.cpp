@@ -86,11 +86,11 @@ const BadLineRow kBadLines[] = {
     {"only a mark", "a, | forms | ~ | pos: conj", "f.txt:1: '~' holds no letter"},
     {"empty parts", "a, | forms |    | pos: conj", "f.txt:1: no parts given"},
     {"unknown modifier", "a, | forms | et | plus: x | pos: conj",
-     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, keep:, comp:, adv:, pos:, intr or "
-     "ubus"},
+     "f.txt:1: unknown modifier 'plus: x'; expected also:, not:, keep:, comp:, adv:, pos:, voc:, "
+     "intr, ubus or sg"},
     {"modifier without colon", "a, | forms | et | also x | pos: conj",
-     "f.txt:1: unknown modifier 'also x'; expected also:, not:, keep:, comp:, adv:, pos:, intr or "
-     "ubus"},
+     "f.txt:1: unknown modifier 'also x'; expected also:, not:, keep:, comp:, adv:, pos:, voc:, "
+     "intr, ubus or sg"},
     {"empty modifier", "a, | forms | et | also: | pos: conj",
      "f.txt:1: modifier also: lists nothing"},
 };
