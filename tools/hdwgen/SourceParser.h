@@ -11,11 +11,12 @@
 
 namespace quarvel::hdwgen {
 
-// A modifier field of a source line: "also: F F", "not: F F", "keep: F F", "comp: C S",
-// "adv: A A", "intr", "ubus".
+// A modifier field of a source line: "also: F=A F=A", "not: F F", "keep: F F", "comp: C S",
+// "adv: A A", "pos: P", "intr", "ubus".
 struct Modifier {
     std::string name;
-    std::vector<std::string> words; // lower-cased, long-vowel marks dropped
+    std::vector<std::string> words;    // as written, long-vowel marks and capitals kept
+    std::vector<std::string> analyses; // for each word what follows its "=" ("loc.sg"), or ""
 };
 
 // One headword of the source list.
@@ -23,7 +24,8 @@ struct SourceLine {
     std::size_t number = 0; // line number in the file, from 1
     std::string key;        // as written, blanks at both ends removed
     std::string className;
-    Parts parts; // lower-cased, long-vowel marks dropped; "-" for a missing part
+    Parts parts; // as written, long-vowel marks and capitals kept; "-" for a missing part
+    std::vector<std::string> partAnalyses; // for each part what follows its "=", or ""
     std::vector<Modifier> modifiers;
 };
 

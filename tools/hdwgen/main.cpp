@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quarvel-hdwgen: writes the headword index from the headword source list.
-//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX
+// quarvel-hdwgen: writes the headword index and the form file from the headword source list.
+//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]
+// FORMS defaults to quaforms.dat in the folder of INDEX.
 // Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.
-// Whatever fails, the old index is left as it was.
+// Whatever fails, the old index and form file are left as they were.
 
 #include "DataFileError.h"
 #include "DataFiles.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -40,15 +42,19 @@ int main(int argc, char** argv) {
         options.enclitics = false;
         args.erase(args.begin());
     }
-    if (args.size() != 2) {
-        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX\n";
+    if (args.size() != 2 && args.size() != 3) {
+        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]\n";
         return 2;
     }
     const std::string& source = args[0];
     const std::string& index = args[1];
+    const std::string forms =
+        args.size() == 3 ? args[2]
+                         : (std::filesystem::path(index).parent_path() / "quaforms.dat").string();
     try {
-        // Nothing else is worth doing when the index cannot be put where it is asked for.
+        // Nothing else is worth doing when the files cannot be put where they are asked for.
         quarvel::hdwgen::CheckOutputPath(index);
+        quarvel::hdwgen::CheckOutputPath(forms);
         quarvel::WorkingFolder folder;
         const quarvel::hdwgen::IndexResult result =
             quarvel::hdwgen::BuildIndex(quarvel::hdwgen::ReadSource(folder, source), source,
@@ -57,13 +63,13 @@ int main(int argc, char** argv) {
             ReportErrors(result.errors);
             return 1;
         }
-        quarvel::hdwgen::WriteFiles({{index, result.index}});
+        quarvel::hdwgen::WriteFiles({{index, result.index}, {forms, result.forms}});
     } catch (const std::exception& e) {
         std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
         return 2;
     } catch (...) {
-        std::cerr << "quarvel-hdwgen: an unknown error ended the run; " << index
-                  << " is as it was\n";
+        std::cerr << "quarvel-hdwgen: an unknown error ended the run; " << index << " and "
+                  << forms << " are as they were\n";
         return 2;
     }
     return 0;
