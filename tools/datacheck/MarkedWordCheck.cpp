@@ -56,6 +56,15 @@ void Spellings::Gather(std::size_t line, const std::vector<MarkedWord>& words) {
     }
 }
 
+const std::vector<Spellings::Spelling>* Spellings::Of(const std::string& bare) const {
+    auto known = words_.find(bare);
+    return known == words_.end() ? nullptr : &known->second;
+}
+
+std::string Spellings::MarksOf(std::string_view word) {
+    return StemMarks(word);
+}
+
 const Spellings::Spelling* Spellings::Disagreeing(std::string_view word) const {
     auto known = words_.find(Bare(word));
     if (known == words_.end())
