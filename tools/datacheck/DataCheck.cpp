@@ -70,9 +70,12 @@ bool ReadLexicon(Folder& folder, Findings& findings, KeyCheck* keys, MarkedWordC
         while (!file.AtEnd()) {
             const std::string_view line = file.NextLine();
             const std::size_t number = file.LineNumber();
-            CheckVowelMarks(name, number, line, findings);
             if (keys != nullptr)
                 keys->Line(number, line);
+            // Both checks of marks look only at what a "~" begins.
+            if (line.find('~') == std::string_view::npos)
+                continue;
+            CheckVowelMarks(name, number, line, findings);
             if (marked != nullptr)
                 marked->LexiconLine(number, line);
         }

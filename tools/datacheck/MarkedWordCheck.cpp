@@ -79,8 +79,10 @@ const Spellings::Spelling* Spellings::Disagreeing(std::string_view word) const {
 void MarkedWordCheck::CheckFindable(std::string_view file, std::size_t line,
                                     const MarkedWord& word) {
     std::string bare = Bare(word.text);
-    if (forms_.count(bare) > 0 || !reported_.insert(std::string(file) + "/" + bare).second)
+    std::unordered_set<std::string>& reported = reported_[std::string(file)];
+    if (forms_.count(bare) > 0 || reported.contains(bare))
         return;
+    reported.insert(bare);
     findings_.Warn(file, line,
                    Quote(word.text) + " is in no form list of " + LexiconLookup::IndexFile +
                        "; a lookup of " + Quote(bare) + " finds nothing");

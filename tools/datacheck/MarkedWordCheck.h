@@ -80,7 +80,8 @@ private:
     const std::unordered_set<std::string_view>& forms_;
     Findings& findings_;
     Spellings lexicon_;
-    std::unordered_set<std::string> reported_;
+    // For each file, the words already reported.
+    std::unordered_map<std::string, std::unordered_set<std::string>> reported_;
 };
 
 } // namespace quarvel::datacheck
