@@ -26,15 +26,6 @@ namespace quarvel::datacheck {
 
 namespace {
 
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
-
 // Reads the bytes of a data file block by block through the byte check; false when the file
 // cannot be opened or read, which is reported, but for a file that is missing when missing is
 // given, which is told there.

@@ -238,15 +238,6 @@ private:
     std::vector<const std::string*> order_;
 };
 
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    const std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
-
 } // namespace
 
 bool IsAnalysisWord(std::string_view word) {
