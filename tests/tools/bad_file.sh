@@ -194,7 +194,7 @@ HdwgenSourceOfTenMillionLines)
     old_index && head -c 10000000 /dev/zero | tr '\0' '\n' >src
     run "$hdwgen" src idx
     expect_status 2
-    expect_err "quarvel-hdwgen: src: line 1048577 makes the source list longer than the generator reads (at most 1048576 bytes)"
+    expect_err "quarvel-hdwgen: src: line 524289 makes the source list longer than the generator reads (at most 524288 bytes)"
     index_untouched
     ;;
 HdwgenSourceCrOnly | HdwgenSourceLfOnly)
