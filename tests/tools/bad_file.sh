@@ -406,6 +406,23 @@ DatacheckNotesOverTheLargestSection)
     report_is "1 fault in d" \
         "quarvel.txt: line 53 makes the notes of its paragraph longer than the reader shows (at most 1048576 bytes)"
     ;;
+DatacheckOutOfMemory)
+    # Far too little memory for what the check holds of an index of 500,000 headwords: a message
+    # and status 2, never a signal.
+    good_data && seq 1 500000 | awk '{ printf "k%s\r\n/k%s/\r\n", $1, $1 }' >>d/quahdwds.dat
+    limit=(timeout 60 prlimit --as=$((32 << 20)) --)
+    run "$datacheck" d
+    expect_status 2
+    expect_err "quarvel-datacheck: the check was stopped: it ran out of memory"
+    ;;
+HdwgenOutOfMemory)
+    old_index && cp "$data/headwords.txt" src
+    limit=(timeout 60 prlimit --as=$((16 << 20)) --)
+    run "$hdwgen" src idx
+    expect_status 2
+    expect_err "quarvel-hdwgen: the run ran out of memory; idx and quaforms.dat are as they were"
+    index_untouched
+    ;;
 DatacheckCrOnlyAndLfOnly)
     good_data
     for f in quarvel.txt quahdwds.dat quaforms.dat; do tr -d '\n' <g/$f >d/$f; done
