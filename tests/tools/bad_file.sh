@@ -406,6 +406,28 @@ DatacheckNotesOverTheLargestSection)
     report_is "1 fault in d" \
         "quarvel.txt: line 53 makes the notes of its paragraph longer than the reader shows (at most 1048576 bytes)"
     ;;
+DatacheckFormFileFaults)
+    # The form file's rules through the real program: a word outside the vocabulary, a form of
+    # no list, a form without an analysis, a block out of order; a missing file is a note.
+    good_data
+    printf '%s\r\n' @arma 'arma nom plur' 'arm~is abl pl' @cano 'can~o 1 sg pres act ind' \
+        @vir 'vir nom sg' 'vir~i gen sg' 'virum acc sg' >d/quaforms.dat
+    run "$datacheck" d
+    expect_status 1
+    report_is "7 faults in d" \
+        "quahdwds.dat:2: form \"armorum\" of \"arma\" has no analysis in its block of quaforms.dat (line 1)" \
+        "quahdwds.dat:3: headword \"vir\" has no block in quaforms.dat; its forms have no analysis" \
+        "quahdwds.dat:6: form \"canis\" of \"cano\" has no analysis in its block of quaforms.dat (line 4)" \
+        "quahdwds.dat:6: form \"canit\" of \"cano\" has no analysis in its block of quaforms.dat (line 4)" \
+        "quaforms.dat:2: word \"plur\" of the analysis of \"arma\" is not one of the analysis words" \
+        "quaforms.dat:3: form \"arm~is\" is not a form of \"arma\" in quahdwds.dat (line 2)" \
+        "quaforms.dat:6: block of \"vir\" is that of no headword of quahdwds.dat after its last one"
+    rm d/quaforms.dat
+    run "$datacheck" d
+    expect_status 0
+    [ "$out" = "quaforms.dat: note: the file is missing; the reader shows the entries without their analyses
+$passed" ] || fail "without the form file the report was: $out"
+    ;;
 DatacheckOutOfMemory)
     # Far too little memory for what the check holds of an index of 500,000 headwords: a message
     # and status 2, never a signal.
