@@ -116,7 +116,8 @@ std::vector<LookupCase> WriteDictionary(const std::string& folder) {
     return cases;
 }
 
-void WriteLongParagraphs(const std::string& folder) {
+void WriteLongParagraphs(const std::string& folder, const std::string& end) {
+    std::filesystem::create_directories(folder);
     std::mt19937 rng(1852);
     std::string words[] = {"quod",   "n~on",      "et",       "in",        "cum",  "adul~escens",
                            "v~id~i", "litter~is", "mand~are", "petend~os", "esse", "Roma"};
@@ -136,11 +137,11 @@ void WriteLongParagraphs(const std::string& folder) {
     for (int p = 1; p <= ParagraphCount; ++p) {
         const std::size_t start = file.size();
         while (file.size() - start < ParagraphSize / 2)
-            file += line(true) + "\r\n";
-        file += "#\r\n";
+            file += line(true) + end;
+        file += "#" + end;
         while (file.size() - start < ParagraphSize)
-            file += line(false) + "\r\n";
-        file += "*\r\n";
+            file += line(false) + end;
+        file += "*" + end;
     }
     Write(folder + "/quarvel.txt", file);
 }

@@ -21,9 +21,9 @@ struct LookupCase {
 // the end, three matches spread through the file, and no match.
 std::vector<LookupCase> WriteDictionary(const std::string& folder);
 
-// Writes quarvel.txt into folder: 21 paragraphs of about 500 KB each, notes and Latin text in
-// lines of ordinary length, CR LF line ends.
-void WriteLongParagraphs(const std::string& folder);
+// Writes quarvel.txt into folder (made when missing): 21 paragraphs of about 500 KB each, notes
+// and Latin text in lines of ordinary length, each line ended by end (CR LF unless given).
+void WriteLongParagraphs(const std::string& folder, const std::string& end = "\r\n");
 
 // Writes quahdwds.dat and qualex.txt into folder (made when missing): 10,000 pairs that all list
 // the case's word, their keys cycling through the 100 lines of the lexicon.

@@ -60,23 +60,27 @@ bool ParagraphReader::GatherSection(char endMark, bool expand, const char* where
     if (file_->AtEnd())
         throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
                                           ", " + where);
-    // Each line after the first is read only while the file goes on.
+    // Each line after the first is read only while the file goes on; each goes straight into
+    // the section, where its marks are expanded.
+    std::size_t last = section_.size();
     do {
         if (file_->NextBeginsWith(endMark)) {
             file_->SkipPast(endMark);
             LineBuf.assign(1, endMark);
             return true;
         }
-        LineBuf.assign(file_->NextLine());
+        last = section_.size();
+        section_ += file_->NextLine();
         if (expand)
-            ExpandVowelMarks(LineBuf);
-        section_ += LineBuf;
+            section_.resize(last + ExpandVowelMarks(section_.data() + last, section_.size() - last));
         section_ += "\r\n";
         if (section_.size() > LargestSection)
             throw DataFileError(
                 FileName,
                 SectionTooLarge(file_->LineNumber(), std::string(section) + " of its paragraph"));
     } while (!file_->AtEnd());
+    // The file ended with a line of the section, the line read last.
+    LineBuf.assign(section_, last, section_.size() - last - 2);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "VowelMarks.h"
 
 #include <array>
+#include <cstring>
 
 namespace quarvel {
 
@@ -20,27 +21,34 @@ constexpr std::array<char, 256> Lengthened = [] {
 
 } // namespace
 
-void ExpandVowelMarks(std::string& s) {
+std::size_t ExpandVowelMarks(char* s, std::size_t n) {
     // One left-to-right pass from the first mark: each mark with a byte after it takes that byte,
     // and leaves its lengthened form when the byte is a lower-case vowel. The writes never pass
     // the reads, so the rewrite stays in place.
-    std::size_t in = s.find('~');
-    if (in == std::string::npos)
-        return;
+    const void* first = std::memchr(s, '~', n);
+    if (first == nullptr)
+        return n;
+    std::size_t in = static_cast<std::size_t>(static_cast<const char*>(first) - s);
     std::size_t out = in;
-    while (in + 1 < s.size()) {
-        if (s[in] == '~') {
+    while (in + 1 < n) {
+        const char c = s[in];
+        if (c == '~') {
             const char v = Lengthened[static_cast<unsigned char>(s[in + 1])];
-            if (v != 0)
-                s[out++] = v;
+            s[out] = v;
+            out += v != 0;
             in += 2;
         } else {
-            s[out++] = s[in++];
+            s[out++] = c;
+            ++in;
         }
     }
-    if (in < s.size())
+    if (in < n)
         s[out++] = s[in]; // a last byte, a mark or not, has nothing after it to take
-    s.resize(out);
+    return out;
+}
+
+void ExpandVowelMarks(std::string& s) {
+    s.resize(ExpandVowelMarks(s.data(), s.size()));
 }
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quarvel {
@@ -9,5 +10,7 @@ namespace quarvel {
 // (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
+// ExpandVowelMarks for the n bytes at s, rewritten in place; returns how many bytes they now are.
+std::size_t ExpandVowelMarks(char* s, std::size_t n);
 
 } // namespace quarvel

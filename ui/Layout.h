@@ -42,14 +42,11 @@ struct Control {
     ScrollBar scrollBar; // text boxes only
     int tabPosition;     // -1: never takes the focus
     bool visible;
-    bool enabled;
 };
 
 inline constexpr int NoTab = -1;
 inline constexpr bool Shown = true;
 inline constexpr bool Hidden = false;
-inline constexpr bool Enabled = true;
-inline constexpr bool Disabled = false;
 
 // A window of the layout table: its name, the position of its frame's outer corner on the screen
 // and the size of its client area.

@@ -32,13 +32,13 @@ constexpr Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
 
 // clang-format off
 constexpr Control Controls[] = {
- //  name            left, top, width, height back   text   font    scroll    tab shown   state
-    {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown,   Enabled},
-    {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden,  Enabled},
-    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown, Enabled},
-    {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown,   Enabled},
-    {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown,   Enabled},
-    {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown,   Enabled},
+ //  name            left, top, width, height back   text   font    scroll    tab shown
+    {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown},
+    {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden},
+    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown},
+    {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown},
+    {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown},
+    {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown},
 };
 // clang-format on
 // LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,9 +77,9 @@ TEST_F(WorkingFolderTest, AFolderInPlaceOfTheFileIsNamed) {
                                            dir_.string() + ")");
 }
 
-// What stands in a data file's place and is not a regular file, links followed: refused before it
-// is opened, so that nothing waits for a writer or reads without end.
-TEST_F(WorkingFolderTest, AnythingButARegularFileIsRefusedBeforeItIsOpened) {
+// What stands in a data file's place and is not a regular file, links followed: refused at once
+// when it is opened, so that nothing waits for a writer or reads without end.
+TEST_F(WorkingFolderTest, AnythingButARegularFileIsRefusedAtItsOpen) {
     struct Row {
         const char* name;
         std::function<void(const std::string&)> make;
@@ -114,6 +115,46 @@ TEST_F(WorkingFolderTest, AnythingButARegularFileIsRefusedBeforeItIsOpened) {
                                            dir_.string() + ")")
                 << row.name;
         }
+    }
+}
+
+// A file open for reading tells whether the file under its name has changed since: its size or
+// its last-write time, or another file or none in its place.
+TEST_F(WorkingFolderTest, AnOpenFileTellsWhetherItHasChanged) {
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool changed;
+    };
+    const auto later = [] {
+        fs::last_write_time("quarvel.txt", fs::last_write_time("quarvel.txt") + std::chrono::seconds(1));
+    };
+    const Row rows[] = {
+        {"left alone", [] {}, false},
+        {"read to its end by another reader", [] { std::ifstream("quarvel.txt").ignore(100); }, false},
+        {"grown", [] { std::ofstream("quarvel.txt", std::ios::app) << "more"; }, true},
+        {"cut short", [] { fs::resize_file("quarvel.txt", 3); }, true},
+        {"rewritten to the same size a moment later",
+         [&] {
+             std::ofstream("quarvel.txt", std::ios::trunc) << "b\r\nb\r\n";
+             later();
+         },
+         true},
+        {"only its time set later", later, true},
+        {"replaced by another file",
+         [] {
+             std::ofstream("other", std::ios::binary) << "a\r\na\r\n";
+             fs::last_write_time("other", fs::last_write_time("quarvel.txt") - std::chrono::hours(1));
+             fs::rename("other", "quarvel.txt");
+         },
+         true},
+        {"deleted", [] { fs::remove("quarvel.txt"); }, true},
+    };
+    for (const Row& row : rows) {
+        std::ofstream("quarvel.txt", std::ios::binary | std::ios::trunc) << "a\r\na\r\n";
+        auto source = folder_.Open("quarvel.txt");
+        row.change();
+        EXPECT_EQ(source->Changed(), row.changed) << row.name;
     }
 }
 
