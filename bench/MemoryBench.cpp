@@ -6,6 +6,7 @@
 //   quarvel_bench_memory [FOLDER]
 
 #include "DataSets.h"
+#include "DataFiles.h"
 #include "LexiconLookup.h"
 
 #include <cstdio>

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceParser.h"
 
+#include "DataFileError.h"
+#include "LineReader.h"
+
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -156,14 +160,30 @@ SourceError MakeSourceError(std::string_view fileName, std::size_t number, std::
             std::string(fileName) + ":" + std::to_string(number) + ": " + std::string(what)};
 }
 
+std::string ReadSource(Folder& folder, const std::string& name) {
+    LineReader file(folder, name, ShownLine);
+    std::string text;
+    while (!file.AtEnd()) {
+        text += file.NextLine();
+        text += '\n';
+        if (text.size() > LargestSource)
+            throw DataFileError(name, "line " + std::to_string(file.LineNumber()) +
+                                          " makes the source list longer than the generator "
+                                          "reads (at most " +
+                                          std::to_string(LargestSource) + " bytes)");
+    }
+    return text;
+}
+
 ParsedSource ParseSource(std::string_view text, std::string_view fileName) {
     ParsedSource parsed;
     std::size_t number = 0;
-    std::vector<std::string_view> rows = Split(text, '\n');
-    if (!rows.empty() && rows.back().empty()) {
-        rows.pop_back();
-    }
-    for (std::string_view row : rows) {
+    std::size_t errors = 0;
+    // A last line without LF is a line; nothing after the last LF is none.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = text.substr(start, end - start);
+        start = end + 1;
         ++number;
         const std::string_view trimmed = Trim(row);
         if (trimmed.empty() || trimmed.front() == '#') {
@@ -174,8 +194,15 @@ ParsedSource ParseSource(std::string_view text, std::string_view fileName) {
             line.number = number;
             parsed.lines.push_back(std::move(line));
         } catch (const LineError& e) {
-            parsed.errors.push_back(MakeSourceError(fileName, number, e.what()));
+            parsed.errors.push_back(++errors <= ShownErrors
+                                        ? MakeSourceError(fileName, number, e.what())
+                                        : SourceError{number, {}});
         }
+    }
+    if (parsed.lines.empty() && parsed.errors.empty()) {
+        parsed.errors.push_back(
+            {0, std::string(fileName) +
+                    ": the list holds no headword; an index of none would find no word"});
     }
     return parsed;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Folder.h"
 #include "Forms.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,16 @@ struct SourceLine {
     std::vector<Modifier> modifiers;
 };
 
-// A fault of the source list: its line number and the message "FILE:LINE: what is wrong".
+// The errors a run reports one by one; those after them are only counted.
+constexpr std::size_t ShownErrors = 100;
+
+// The largest source list the generator takes in, in bytes with a line end of one byte each
+// (about 25,000 headwords, thirty times the shipped list), so that its memory stays bounded
+// whatever file it is given.
+constexpr std::size_t LargestSource = 1 << 20;
+
+// A fault of the source list: its line number and the message "FILE:LINE: what is wrong"; the
+// message is empty for the errors after the first ShownErrors of a list, which are only counted.
 struct SourceError {
     std::size_t number = 0;
     std::string message;
@@ -42,7 +53,15 @@ struct ParsedSource {
     std::vector<SourceError> errors;
 };
 
-// Reads the source list text (see FORMAT.md); fileName is used in the error messages only.
+// The lines of the named source list of folder, each followed by LF, read as the reader reads its
+// data files: a line ends at CR LF, LF or CR, a byte 26 ends the text, and no line may be longer
+// than the reader shows nor the list longer than LargestSource. Throws DataFileError naming the
+// file (and the line) when it cannot be read or is too long.
+std::string ReadSource(Folder& folder, const std::string& name);
+
+// Reads the source list text, lines separated by LF (see FORMAT.md); fileName is used in the
+// error messages only. A list without a headword and without another error has the error that it
+// holds none.
 ParsedSource ParseSource(std::string_view text, std::string_view fileName);
 
 } // namespace quarvel::hdwgen
