@@ -226,6 +226,16 @@ const FormsRow kRows[] = {
      "adul~esc~ens,",
      {"adulescentium", "adulescentis", "adulescentibus"},
      {}},
+    {"n~untius: a common noun in -ius has the vocative -ie",
+     "n~untius, | n2 | n~untius n~unti~i m\n",
+     "n~untius,",
+     {"nuntius", "nuntii", "nuntie"},
+     {"nunti"}},
+    {"a proper name in -ius has the vocative -~i",
+     "G~aius, | n2 | G~aius G~ai~i m\n",
+     "G~aius,",
+     {"gai"},
+     {"gaie"}},
 };
 
 // The forms of the pair whose key line is key in the index text.
