@@ -236,6 +236,11 @@ const FormsRow kRows[] = {
      "G~aius,",
      {"gai"},
      {"gaie"}},
+    {"a proper name has no plural",
+     "L~ucius, | n2 | L~ucius L~uci~i m | sg\n",
+     "L~ucius,",
+     {"lucius", "lucii", "lucio", "lucium", "luci"},
+     {"luciorum", "luciis", "lucios"}},
 };
 
 // The forms of the pair whose key line is key in the index text.
