@@ -3,7 +3,8 @@
 # Runs the real index generator or data checker on one bad or odd file, within a time limit and
 # an address-space limit far above what either needs, and checks its exact messages and status.
 # Every run of the generator that fails must leave the old index byte for byte as it was.
-# Usage: bad_file.sh path/to/quarvel-hdwgen path/to/quarvel-datacheck path/to/data ROW
+# Usage: bad_file.sh path/to/quarvel-hdwgen path/to/quarvel-datacheck path/to/data ROW; the
+# generator's rows read the source list of the data folder and compare with its index.
 set -eu
 hdwgen=$(realpath "$1")
 datacheck=$(realpath "$2")
@@ -69,27 +70,47 @@ expected:
 $1"
 }
 
-# The generator: an old index in place, and a good source list beside it.
+# The generator: an old index and form file in place (the form file beside the index by
+# default).
 old_index() {
     printf 'old\r\n/old/\r\n' >idx
-    chmod 640 idx
-    old_sum=$(sha256sum idx)
+    printf '@old\r\nold interj\r\n' >quaforms.dat
+    chmod 640 idx quaforms.dat
+    old_sum=$(sha256sum idx quaforms.dat)
 }
 index_untouched() {
-    [ "$(sha256sum idx)" = "$old_sum" ] || fail "the old index was changed"
+    [ "$(sha256sum idx quaforms.dat)" = "$old_sum" ] || fail "the old index or form file was changed"
     [ "$(stat -c %a idx)" = 640 ] || fail "the old index lost its permissions"
-    ls -a | grep -q '^idx\.' && fail "a temporary file was left: $(ls -a)"
+    ls -a | grep -Eq '^(idx|quaforms\.dat)\.' && fail "a temporary file was left: $(ls -a)"
     return 0
 }
+# The new index and form file are those shipped, with the old files' permissions.
+index_written() {
+    cmp -s idx "$data/quahdwds.dat" || fail "the index differs from the shipped one"
+    cmp -s quaforms.dat "$data/quaforms.dat" || fail "the form file differs from the shipped one"
+    [ "$(stat -c %a idx)" = 640 ] || fail "the new index did not keep the old one's permissions"
+}
 
-# The checker: the shipped data in the folder d, and the report lines the row expects besides
-# the summary; every line of the report but notes must be one of them, and each must be there.
+# The checker: a small data set that passes every check in the folder d, a copy of it in g; the
+# report lines the row expects besides the summary: every line of the report but notes must be
+# one of them, and each must be there.
 good_data() {
-    mkdir d
-    cp "$data"/quarvel.txt "$data"/quahdwds.dat "$data"/qualex.txt "$data"/preface.doc d/
-    if [ -e "$data/quaforms.dat" ]; then cp "$data/quaforms.dat" d/; fi
+    mkdir g
+    for p in $(seq 1 21); do
+        printf 'Nota paragraphi %s: arm~orum meminit.\r\n#\r\nArma virumque cano.\r\n*\r\n' "$p"
+    done >g/quarvel.txt
+    printf '%s\r\n' arma /arma/armorum/ vir /vir/viri/virum/virumque/ cano /cano/canis/canit/ \
+        >g/quahdwds.dat
+    printf '%s\r\n' 'arma, -~orum n. pl.: arms' 'vir, vir~i m.: man' 'cano, canere: to sing' \
+        >g/qualex.txt
+    printf '%s\r\n' 'Praefatio.' 'Ad lectorem.' >g/preface.doc
+    printf '%s\r\n' @arma 'arma nom pl' 'arm~orum gen pl' @vir 'vir nom sg' 'vir~i gen sg' \
+        'virum acc sg' @cano 'can~o 1 sg pres act ind' 'canis 2 sg pres act ind' \
+        'canit 3 sg pres act ind' >g/quaforms.dat
+    cp -r g d
     folder=$(cd d && pwd -P)
 }
+passed="d: all checks passed (21 paragraphs, 3 words, 3 headwords)"
 report_is() {
     local summary=$1 line
     shift
@@ -173,7 +194,7 @@ HdwgenSourceOfTenMillionLines)
     old_index && head -c 10000000 /dev/zero | tr '\0' '\n' >src
     run "$hdwgen" src idx
     expect_status 2
-    expect_err "quarvel-hdwgen: src: line 1048577 makes the source list longer than the generator reads (at most 1048576 bytes)"
+    expect_err "quarvel-hdwgen: src: line 524289 makes the source list longer than the generator reads (at most 524288 bytes)"
     index_untouched
     ;;
 HdwgenSourceCrOnly | HdwgenSourceLfOnly)
@@ -186,15 +207,14 @@ HdwgenSourceCrOnly | HdwgenSourceLfOnly)
     run "$hdwgen" src idx
     expect_status 0
     expect_err ""
-    cmp -s idx "$data/quahdwds.dat" || fail "the index differs from the shipped one"
-    [ "$(stat -c %a idx)" = 640 ] || fail "the new index did not keep the old one's permissions"
+    index_written
     ;;
 HdwgenSourceLineAtTheLimit)
     old_index
     { printf '#%s\r\n' "$(head -c 19999 /dev/zero | tr '\0' x)"; cat "$data/headwords.txt"; } >src
     run "$hdwgen" src idx
     expect_status 0
-    cmp -s idx "$data/quahdwds.dat" || fail "the index differs from the shipped one"
+    index_written
     ;;
 HdwgenSourceLineOverTheLimit)
     old_index
@@ -228,6 +248,16 @@ HdwgenIndexIsAFifo)
     expect_status 2
     expect_err "quarvel-hdwgen: idx: this is not a regular file; only a regular file is written"
     [ -p idx ] || fail "the FIFO was replaced"
+    [ -e quaforms.dat ] && fail "a form file was written"
+    ;;
+HdwgenFormFileIsAFifo)
+    old_index && rm quaforms.dat && mkfifo quaforms.dat && cp "$data/headwords.txt" src
+    run "$hdwgen" src idx
+    expect_status 2
+    expect_err "quarvel-hdwgen: quaforms.dat: this is not a regular file; only a regular file is written"
+    [ -p quaforms.dat ] || fail "the FIFO was replaced"
+    [ "$(sha256sum idx)" = "$(printf 'old\r\n/old/\r\n' | sha256sum | sed 's/-$/idx/')" ] ||
+        fail "the old index was changed"
     ;;
 HdwgenIndexIsAFolder)
     cp "$data/headwords.txt" src && mkdir idx
@@ -244,12 +274,12 @@ HdwgenIndexIsASymlinkLoop)
     ;;
 HdwgenIndexInAnUnwritableFolder)
     as_nobody
-    old_index && cp "$data/headwords.txt" src && chmod 644 idx src && chmod 755 "$work"
-    old_sum=$(sha256sum idx)
+    old_index && cp "$data/headwords.txt" src && chmod 644 idx quaforms.dat src && chmod 755 "$work"
+    old_sum=$(sha256sum idx quaforms.dat)
     run "$hdwgen" src idx
     expect_status 2
     expect_err "quarvel-hdwgen: idx: no temporary file can be made beside it: Permission denied"
-    [ "$(sha256sum idx)" = "$old_sum" ] || fail "the old index was changed"
+    [ "$(sha256sum idx quaforms.dat)" = "$old_sum" ] || fail "the old files were changed"
     ;;
 HdwgenIndexThroughALink)
     old_index && cp "$data/headwords.txt" src && mkdir real && mv idx real/idx && ln -s real/idx idx
@@ -257,6 +287,7 @@ HdwgenIndexThroughALink)
     expect_status 0
     [ -L idx ] || fail "the link was replaced by a file"
     cmp -s real/idx "$data/quahdwds.dat" || fail "the linked index differs from the shipped one"
+    cmp -s quaforms.dat "$data/quaforms.dat" || fail "the form file differs from the shipped one"
     ;;
 # --- the checker ----------------------------------------------------------------------------------
 DatacheckLexiconIsAFolder)
@@ -311,8 +342,8 @@ DatacheckParagraphFileSparse2GB)
     ;;
 DatacheckLexiconSparse2GB)
     good_data && truncate -s 2G d/qualex.txt
-    size=$(stat -c %s "$data/qualex.txt")
-    lines=$(($(wc -l <"$data/qualex.txt") + 1))
+    size=$(stat -c %s g/qualex.txt)
+    lines=4
     run "$datacheck" d
     expect_status 1
     report_is "2 faults in d" \
@@ -322,9 +353,8 @@ DatacheckLexiconSparse2GB)
 DatacheckIndexOfTenMillionLines)
     # Five million pairs of an empty key line and an empty form list, after the shipped pairs.
     good_data
-    pairs=$(($(wc -l <"$data/quahdwds.dat") / 2))
     yes '' | head -n 10000000 | sed 's/$/\r/' >>d/quahdwds.dat
-    first=$((2 * pairs + 1))
+    first=7
     run "$datacheck" d
     expect_status 1
     [ "$(printf '%s\n' "$out" | wc -l)" -lt 300 ] || fail "the report is not bounded"
@@ -342,16 +372,17 @@ DatacheckLexiconOfTenMillionLines)
         sed 's/$/\r/' >>d/qualex.txt
     run "$datacheck" d
     expect_status 0
-    report_is "d: all checks passed ($(cd "$data" && "$datacheck" . | tail -n 1 | sed 's/^.*(//')"
+    report_is "$passed"
     ;;
 DatacheckLexiconLineAtTheLimit | DatacheckLexiconLineOverTheLimit)
     good_data
     n=20000 && [ "$row" = DatacheckLexiconLineOverTheLimit ] && n=20001
     printf 'zz, %s\r\n' "$(head -c $((n - 4)) /dev/zero | tr '\0' x)" >>d/qualex.txt
-    lines=$(($(wc -l <"$data/qualex.txt") + 1))
+    lines=4
     run "$datacheck" d
     if [ $n -eq 20000 ]; then
         expect_status 0
+        report_is "$passed"
     else
         expect_status 1
         report_is "1 fault in d" \
@@ -360,7 +391,7 @@ DatacheckLexiconLineAtTheLimit | DatacheckLexiconLineOverTheLimit)
     ;;
 DatacheckIndexLineOverTheLimit)
     good_data && printf 'zz\r\n/%s/\r\n' "$(head -c $((1 << 20)) /dev/zero | tr '\0' z)" >>d/quahdwds.dat
-    lines=$(($(wc -l <"$data/quahdwds.dat") + 2))
+    lines=8
     run "$datacheck" d
     expect_status 1
     report_is "1 fault in d" \
@@ -369,23 +400,64 @@ DatacheckIndexLineOverTheLimit)
 DatacheckNotesOverTheLargestSection)
     good_data
     line=$(head -c 19998 /dev/zero | tr '\0' x)
-    { for i in $(seq 1 60); do printf '%s\r\n' "$line"; done; cat "$data/quarvel.txt"; } >d/quarvel.txt
+    { for i in $(seq 1 60); do printf '%s\r\n' "$line"; done; cat g/quarvel.txt; } >d/quarvel.txt
     run "$datacheck" d
     expect_status 1
     report_is "1 fault in d" \
         "quarvel.txt: line 53 makes the notes of its paragraph longer than the reader shows (at most 1048576 bytes)"
     ;;
-DatacheckCrOnlyAndLfOnly)
+DatacheckFormFileFaults)
+    # The form file's rules through the real program: a word outside the vocabulary, a form of
+    # no list, a form without an analysis, a block out of order; a missing file is a note.
     good_data
-    for f in quarvel.txt quahdwds.dat; do tr -d '\n' <"$data/$f" >d/$f; done
-    for f in qualex.txt preface.doc; do tr -d '\r' <"$data/$f" >d/$f; done
+    printf '%s\r\n' @arma 'arma nom plur' 'arm~is abl pl' @cano 'can~o 1 sg pres act ind' \
+        @vir 'vir nom sg' 'vir~i gen sg' 'virum acc sg' >d/quaforms.dat
+    run "$datacheck" d
+    expect_status 1
+    report_is "7 faults in d" \
+        "quahdwds.dat:2: form \"armorum\" of \"arma\" has no analysis in its block of quaforms.dat (line 1)" \
+        "quahdwds.dat:3: headword \"vir\" has no block in quaforms.dat; its forms have no analysis" \
+        "quahdwds.dat:6: form \"canis\" of \"cano\" has no analysis in its block of quaforms.dat (line 4)" \
+        "quahdwds.dat:6: form \"canit\" of \"cano\" has no analysis in its block of quaforms.dat (line 4)" \
+        "quaforms.dat:2: word \"plur\" of the analysis of \"arma\" is not one of the analysis words" \
+        "quaforms.dat:3: form \"arm~is\" is not a form of \"arma\" in quahdwds.dat (line 2)" \
+        "quaforms.dat:6: block of \"vir\" is that of no headword of quahdwds.dat after its last one"
+    rm d/quaforms.dat
     run "$datacheck" d
     expect_status 0
-    cr() { echo "$1:1: warning: line ends with a bare CR; the data files end their lines with CR LF ($(wc -l <"$data/$1") lines do not)"; }
-    lf() { echo "$1:1: warning: line ends with a bare LF; the data files end their lines with CR LF ($(wc -l <"$data/$1") lines do not)"; }
-    counts=$(cd "$data" && "$datacheck" . | tail -n 1 | sed 's/^.*(//')
-    report_is "d: all checks passed with 4 warnings ($counts" \
-        "$(cr quarvel.txt)" "$(cr quahdwds.dat)" "$(lf qualex.txt)" "$(lf preface.doc)"
+    [ "$out" = "quaforms.dat: note: the file is missing; the reader shows the entries without their analyses
+$passed" ] || fail "without the form file the report was: $out"
+    ;;
+DatacheckOutOfMemory)
+    # Far too little memory for what the check holds of an index of 500,000 headwords: a message
+    # and status 2, never a signal.
+    good_data && seq 1 500000 | awk '{ printf "k%s\r\n/k%s/\r\n", $1, $1 }' >>d/quahdwds.dat
+    limit=(timeout 60 prlimit --as=$((32 << 20)) --)
+    run "$datacheck" d
+    expect_status 2
+    expect_err "quarvel-datacheck: the check was stopped: it ran out of memory"
+    ;;
+HdwgenOutOfMemory)
+    old_index && cp "$data/headwords.txt" src
+    limit=(timeout 60 prlimit --as=$((16 << 20)) --)
+    run "$hdwgen" src idx
+    expect_status 2
+    expect_err "quarvel-hdwgen: the run ran out of memory; idx and quaforms.dat are as they were"
+    index_untouched
+    ;;
+DatacheckCrOnlyAndLfOnly)
+    good_data
+    for f in quarvel.txt quahdwds.dat quaforms.dat; do tr -d '\n' <g/$f >d/$f; done
+    for f in qualex.txt preface.doc; do tr -d '\r' <g/$f >d/$f; done
+    run "$datacheck" d
+    expect_status 0
+    warning="warning: line ends with a bare"
+    report_is "d: all checks passed with 5 warnings (21 paragraphs, 3 words, 3 headwords)" \
+        "quarvel.txt:1: $warning CR; the data files end their lines with CR LF (84 lines do not)" \
+        "quahdwds.dat:1: $warning CR; the data files end their lines with CR LF (6 lines do not)" \
+        "qualex.txt:1: $warning LF; the data files end their lines with CR LF (3 lines do not)" \
+        "preface.doc:1: $warning LF; the data files end their lines with CR LF (2 lines do not)" \
+        "quaforms.dat:1: $warning CR; the data files end their lines with CR LF (11 lines do not)"
     ;;
 *) fail "no row $row" ;;
 esac

@@ -26,15 +26,6 @@ namespace quarvel::datacheck {
 
 namespace {
 
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
-
 // Reads the bytes of a data file block by block through the byte check; false when the file
 // cannot be opened or read, which is reported, but for a file that is missing when missing is
 // given, which is told there.
@@ -70,9 +61,12 @@ bool ReadLexicon(Folder& folder, Findings& findings, KeyCheck* keys, MarkedWordC
         while (!file.AtEnd()) {
             const std::string_view line = file.NextLine();
             const std::size_t number = file.LineNumber();
-            CheckVowelMarks(name, number, line, findings);
             if (keys != nullptr)
                 keys->Line(number, line);
+            // Both checks of marks look only at what a "~" begins.
+            if (line.find('~') == std::string_view::npos)
+                continue;
+            CheckVowelMarks(name, number, line, findings);
             if (marked != nullptr)
                 marked->LexiconLine(number, line);
         }

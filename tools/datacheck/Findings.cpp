@@ -103,6 +103,14 @@ std::string FormatFinding(const Finding& finding) {
     return out + finding.message;
 }
 
+std::string FaultOf(const DataFileError& error) {
+    std::string_view what = error.what();
+    const std::string prefix = error.File() + ": ";
+    if (what.substr(0, prefix.size()) == prefix)
+        what.remove_prefix(prefix.size());
+    return std::string(what);
+}
+
 std::string Quote(std::string_view bytes) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out = "\"";

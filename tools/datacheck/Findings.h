@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DataFileError.h"
+
 #include <cstddef>
 #include <map>
 #include <source_location>
@@ -70,6 +72,9 @@ private:
 // The report line of a finding: "FILE:LINE: message", "FILE: message" without a line, with
 // "warning: " or "note: " before the message of a warning or a note.
 std::string FormatFinding(const Finding& finding);
+
+// The fault of a DataFileError without the file name it begins with, for a finding of that file.
+std::string FaultOf(const DataFileError& error);
 
 // Bytes of a data file in double quotes for a report line: printable ASCII as it is, every other
 // byte (a double quote and a backslash included) as \xNN, so that the report is plain ASCII

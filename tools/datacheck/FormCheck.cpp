@@ -3,6 +3,7 @@
 
 #include "DataFileError.h"
 #include "FormFile.h"
+#include "Letters.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
 
@@ -96,6 +97,7 @@ public:
     // Ends the last block; the headwords of the index after it have none.
     void Finish() {
         Close();
+        CompareMarks();
         for (; next_ < index_.size(); ++next_)
             NoBlock(index_[next_]);
     }
@@ -143,7 +145,7 @@ private:
                 findings_.Fault(File, line,
                                 "word " + Quote(word) + " of the analysis of " +
                                     Quote(analysis.form) + " is not one of the analysis words");
-        CompareMarks(line, analysis.form);
+        GatherMarks(line, analysis.form);
         if (block_.pair == nullptr)
             return;
         const std::string form = UnmarkedForm(analysis.form);
@@ -158,19 +160,39 @@ private:
         block_.analysed.insert(*known);
     }
 
-    // Warns once of each form whose marks a marked spelling of the notes or the lexicon does not
-    // share.
-    void CompareMarks(std::size_t line, std::string_view form) {
-        for (const SpellingSource& source : sources_) {
-            const Spellings::Spelling* other = source.spellings->Disagreeing(form);
-            if (other == nullptr)
-                continue;
-            if (!compared_.insert(std::string(form)).second)
+    // Gathers the marks with which the file writes each word that the notes or the lexicon write
+    // with marks.
+    void GatherMarks(std::size_t line, std::string_view form) {
+        std::string bare = Bare(form);
+        auto it = variants_.find(bare);
+        if (it == variants_.end()) {
+            if (std::none_of(sources_.begin(), sources_.end(), [&bare](const SpellingSource& s) {
+                    return s.spellings->Of(bare) != nullptr;
+                }))
                 return;
-            findings_.Warn(File, line,
-                           Quote(form) + " is marked otherwise than " + Quote(other->written) +
-                               " on line " + std::to_string(other->line) + " of " + source.file);
-            return;
+            it = variants_.emplace(bare, Variants{line, std::string(form), {}}).first;
+            order_.push_back(&it->first);
+        }
+        it->second.marks.insert(Spellings::MarksOf(form));
+    }
+
+    // Warns of each marked spelling of the notes and the lexicon whose marks none of the file's
+    // forms of the same word has, at the first line of that word.
+    void CompareMarks() {
+        for (const std::string* bare : order_) {
+            const Variants& variants = variants_.at(*bare);
+            for (const SpellingSource& source : sources_) {
+                const std::vector<Spellings::Spelling>* spellings = source.spellings->Of(*bare);
+                if (spellings == nullptr)
+                    continue;
+                for (const Spellings::Spelling& spelling : *spellings)
+                    if (!variants.marks.contains(spelling.marks))
+                        findings_.Warn(File, variants.line,
+                                       Quote(variants.form) + " is marked otherwise than " +
+                                           Quote(spelling.written) + " on line " +
+                                           std::to_string(spelling.line) + " of " + source.file +
+                                           ", and no form of the file is marked so");
+            }
         }
     }
 
@@ -205,17 +227,16 @@ private:
     bool started_ = false;
     Block block_;
     std::unordered_set<std::string_view> reported_;
-    std::unordered_set<std::string> compared_;
+    // The marks of each word of the file that the notes or the lexicon write with marks, the
+    // first line and form of it, in the order met.
+    struct Variants {
+        std::size_t line = 0;
+        std::string form;
+        std::unordered_set<std::string> marks;
+    };
+    std::unordered_map<std::string, Variants> variants_;
+    std::vector<const std::string*> order_;
 };
-
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    const std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
 
 } // namespace
 

@@ -30,8 +30,9 @@ struct SpellingSource {
 // its analysis, every word of the analysis one of the closed vocabulary, every form a form of its
 // headword's list (unmarked), and every form of a list must have an analysis in its headword's
 // block, itself or (with -que, -ne or -ve joined) its base form. Each fault is reported at its
-// line. A form whose marks are those of none of the marked spellings of the same word in one of
-// sources is a warning, once per form. A missing file is a note: the reader runs without it.
+// line. A marked spelling of a word in one of sources whose marks none of the file's forms of the
+// same word has (a mark on the last vowel aside) is a warning, at the word's first line; words the
+// file does not hold are not compared. A missing file is a note: the reader runs without it.
 // Throws DataFileError when the file cannot be read.
 void CheckFormFile(Folder& folder, const std::vector<IndexPair>& index,
                    const std::vector<SpellingSource>& sources, Findings& findings);

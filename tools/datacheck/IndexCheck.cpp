@@ -45,15 +45,6 @@ void OddLine(std::size_t line, Findings& findings) {
                    "key line without its form-list line; the file has an odd number of lines");
 }
 
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    const std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
-
 } // namespace
 
 std::vector<IndexPair> CheckIndex(const std::vector<std::string>& lines, Findings& findings) {

@@ -56,6 +56,15 @@ void Spellings::Gather(std::size_t line, const std::vector<MarkedWord>& words) {
     }
 }
 
+const std::vector<Spellings::Spelling>* Spellings::Of(const std::string& bare) const {
+    auto known = words_.find(bare);
+    return known == words_.end() ? nullptr : &known->second;
+}
+
+std::string Spellings::MarksOf(std::string_view word) {
+    return StemMarks(word);
+}
+
 const Spellings::Spelling* Spellings::Disagreeing(std::string_view word) const {
     auto known = words_.find(Bare(word));
     if (known == words_.end())
@@ -70,8 +79,10 @@ const Spellings::Spelling* Spellings::Disagreeing(std::string_view word) const {
 void MarkedWordCheck::CheckFindable(std::string_view file, std::size_t line,
                                     const MarkedWord& word) {
     std::string bare = Bare(word.text);
-    if (forms_.count(bare) > 0 || !reported_.insert(std::string(file) + "/" + bare).second)
+    std::unordered_set<std::string>& reported = reported_[std::string(file)];
+    if (forms_.count(bare) > 0 || reported.contains(bare))
         return;
+    reported.insert(bare);
     findings_.Warn(file, line,
                    Quote(word.text) + " is in no form list of " + LexiconLookup::IndexFile +
                        "; a lookup of " + Quote(bare) + " finds nothing");

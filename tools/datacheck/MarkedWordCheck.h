@@ -40,6 +40,10 @@ public:
     // A spelling of the same word whose marks word does not have, when it has those of none of
     // them; nothing when it has the marks of one, or the word has no marked spelling here.
     const Spelling* Disagreeing(std::string_view word) const;
+    // The marked spellings of a word (lower-case, without marks), or nothing.
+    const std::vector<Spelling>* Of(const std::string& bare) const;
+    // The word's marks as Spelling::marks holds them.
+    static std::string MarksOf(std::string_view word);
 
 private:
     std::unordered_map<std::string, std::vector<Spelling>> words_;
@@ -76,7 +80,8 @@ private:
     const std::unordered_set<std::string_view>& forms_;
     Findings& findings_;
     Spellings lexicon_;
-    std::unordered_set<std::string> reported_;
+    // For each file, the words already reported.
+    std::unordered_map<std::string, std::unordered_set<std::string>> reported_;
 };
 
 } // namespace quarvel::datacheck

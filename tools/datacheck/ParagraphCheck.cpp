@@ -154,15 +154,6 @@ private:
     std::size_t skippedTo_ = 0;
 };
 
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    const std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
-
 } // namespace
 
 ParagraphText CheckParagraphs(const std::vector<std::string>& lines, Findings& findings) {

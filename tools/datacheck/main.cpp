@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <system_error>
 
 using namespace quarvel::datacheck;
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Check(program, command);
+    } catch (const std::bad_alloc&) {
+        std::cerr << program << ": the check was stopped: it ran out of memory\n";
+        return 2;
     } catch (const std::exception& e) {
         // Whatever escapes the checks ends the run with its reason, never with a signal.
         std::cerr << program << ": the check was stopped: " << e.what() << "\n";

@@ -33,9 +33,10 @@ struct SourceLine {
 constexpr std::size_t ShownErrors = 100;
 
 // The largest source list the generator takes in, in bytes with a line end of one byte each
-// (about 25,000 headwords, thirty times the shipped list), so that its memory stays bounded
-// whatever file it is given.
-constexpr std::size_t LargestSource = 1 << 20;
+// (about 12,000 headwords, twenty times the shipped list), so that its memory stays bounded
+// whatever file it is given: a list of this size of verbs alone, which make the most forms,
+// takes about 500 MB.
+constexpr std::size_t LargestSource = 1 << 19;
 
 // A fault of the source list: its line number and the message "FILE:LINE: what is wrong"; the
 // message is empty for the errors after the first ShownErrors of a list, which are only counted.

@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         quarvel::hdwgen::WriteFiles({{index, result.index}, {forms, result.forms}});
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quarvel-hdwgen: the run ran out of memory; " << index << " and " << forms
+                  << " are as they were\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
         return 2;

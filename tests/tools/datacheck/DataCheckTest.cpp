@@ -132,7 +132,9 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
           "quarvel.txt:1: warning: \"~armorum\" at column 15 is marked otherwise than "
           "\"arm~orum\" on line 1 of qualex.txt",
           "qualex.txt:3: warning: \"c~an~es\" is in no form list of quahdwds.dat; a lookup of "
-          "\"canes\" finds nothing"}},
+          "\"canes\" finds nothing",
+          "quaforms.dat:3: warning: \"arm~orum\" is marked otherwise than \"~armorum\" on line 1 "
+          "of quarvel.txt, and no form of the file is marked so"}},
         {"a form with an enclitic that is a headword of its own",
          [](DataSet& d) {
              d.index[5] = "/cano/canis/canoque/";

@@ -80,11 +80,14 @@ TEST(FormCheck, ReportsEachFaultOfTheFormFile) {
         {"a form marked otherwise than the lexicon marks it",
          [](DataSet& d) { d.forms[5] = "v~iri gen sg"; },
          {"quaforms.dat:6: warning: \"v~iri\" is marked otherwise than \"vir~i\" on line 2 of "
-          "qualex.txt"}},
+          "qualex.txt, and no form of the file is marked so"}},
+        {"a homograph marked as the lexicon marks it",
+         [](DataSet& d) { d.forms[5] = "v~iri gen sg"; d.forms.insert(d.forms.begin() + 6, "vir~i nom pl"); },
+         {}},
         {"a form marked otherwise than the notes mark it",
          [](DataSet& d) { d.forms[2] = "armorum gen pl"; },
          {"quaforms.dat:3: warning: \"armorum\" is marked otherwise than \"arm~orum\" on line 1 "
-          "of quarvel.txt"}},
+          "of quarvel.txt, and no form of the file is marked so"}},
         {"a mark on the last vowel is an ending's and may differ",
          [](DataSet& d) { d.forms[2] = "arm~or~um gen pl"; d.forms[5] = "viri gen sg"; },
          {}},

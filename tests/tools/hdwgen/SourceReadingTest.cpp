@@ -28,7 +28,7 @@ const ReadRow kReadRows[] = {
      "f.txt: line 2 is longer than the reader shows (at most 20000 bytes)"},
     {"a list over the largest", std::string(LargestSource / 2, '\n') + "a" +
                                     std::string(LargestSource / 2, '\n'),
-     "f.txt: line 1048576 makes the source list longer than the generator reads (at most 1048576 "
+     "f.txt: line 524288 makes the source list longer than the generator reads (at most 524288 "
      "bytes)"},
 };
 
