@@ -84,10 +84,15 @@ void AppendComparison(Forms& forms, const std::string& masculine, const std::str
     Append(forms, comparison.adverbs ? *comparison.adverbs : adverbs);
 }
 
-// The forms of the 3rd declension of one gender: nominative as given, the rest on stem.
+// The stems of the 3rd declension: i-stems (ablative -~i; of one ending -~i and -e; genitive
+// plural -ium), and consonant stems (ablative -e, genitive plural -um, neuter plural -a).
+enum class ThirdStem { IStem, IStemOneEnding, Consonant };
+
+// The forms of the 3rd declension of one gender: the nominative as given, the rest on stem.
 void AppendThirdGender(Forms& forms, const std::string& nominative, const std::string& stem,
-                       Gender gender, bool oneTermination, const Slot& base) {
+                       Gender gender, ThirdStem kind, const Slot& base) {
     const bool neuter = gender == Gender::N;
+    const bool iStem = kind != ThirdStem::Consonant;
     AppendEach(forms, nominative, Gendered(base, Number::Sg, gender, {Nom}));
     Append(forms, stem, "is ~i", Gendered(base, Number::Sg, gender, {Gen, Dat}));
     if (neuter) {
@@ -95,34 +100,22 @@ void AppendThirdGender(Forms& forms, const std::string& nominative, const std::s
     } else {
         Append(forms, stem, "em", Gendered(base, Number::Sg, gender, {Acc}));
     }
-    Append(forms, stem, "~i", Gendered(base, Number::Sg, gender, {Abl}));
-    if (oneTermination) {
-        Append(forms, stem, "e", Gendered(base, Number::Sg, gender, {Abl}));
-    }
+    const std::string_view ablatives = kind == ThirdStem::IStem            ? "~i"
+                                       : kind == ThirdStem::IStemOneEnding ? "~i e"
+                                                                           : "e";
+    Append(forms, stem, ablatives,
+           kind == ThirdStem::IStemOneEnding ? Gendered(base, Number::Sg, gender, {Abl, Abl})
+                                             : Gendered(base, Number::Sg, gender, {Abl}));
     AppendEach(forms, nominative, Gendered(base, Number::Sg, gender, {Voc}));
     if (neuter) {
-        Append(forms, stem, "ia ium ibus ia ibus ia", SixCases(base, Number::Pl, gender));
-    } else {
+        Append(forms, stem, iStem ? "ia ium ibus ia ibus ia" : "a um ibus a ibus a",
+               SixCases(base, Number::Pl, gender));
+    } else if (iStem) {
         Append(forms, stem, "~es ium ibus ~es ~is ibus ~es",
                Gendered(base, Number::Pl, gender, {Nom, Gen, Dat, Acc, Acc, Abl, Voc}));
-    }
-}
-
-// The forms of a consonant stem of one gender (vetus, melior): the endings after the nominative.
-void AppendConsonantGender(Forms& forms, const std::string& nominative, const std::string& stem,
-                           Gender gender, const Slot& base) {
-    const bool neuter = gender == Gender::N;
-    AppendEach(forms, nominative, Gendered(base, Number::Sg, gender, {Nom}));
-    Append(forms, stem, "is ~i", Gendered(base, Number::Sg, gender, {Gen, Dat}));
-    if (neuter) {
-        AppendEach(forms, nominative, Gendered(base, Number::Sg, gender, {Acc}));
     } else {
-        Append(forms, stem, "em", Gendered(base, Number::Sg, gender, {Acc}));
+        Append(forms, stem, "~es um ibus ~es ibus ~es", SixCases(base, Number::Pl, gender));
     }
-    Append(forms, stem, "e", Gendered(base, Number::Sg, gender, {Abl}));
-    AppendEach(forms, nominative, Gendered(base, Number::Sg, gender, {Voc}));
-    Append(forms, stem, neuter ? "a um ibus a ibus a" : "~es um ibus ~es ibus ~es",
-           SixCases(base, Number::Pl, gender));
 }
 
 } // namespace
@@ -162,17 +155,18 @@ Forms DeclineFirstSecond(const std::string& masculine, const std::string& stem, 
 Forms DeclineThird(const std::string& masculine, const std::string& feminine,
                    const std::string& neuter, const std::string& stem, bool oneTermination,
                    const Slot& base) {
+    const ThirdStem kind = oneTermination ? ThirdStem::IStemOneEnding : ThirdStem::IStem;
     Forms forms;
-    AppendThirdGender(forms, masculine, stem, Gender::M, oneTermination, base);
-    AppendThirdGender(forms, feminine, stem, Gender::F, oneTermination, base);
-    AppendThirdGender(forms, neuter, stem, Gender::N, oneTermination, base);
+    AppendThirdGender(forms, masculine, stem, Gender::M, kind, base);
+    AppendThirdGender(forms, feminine, stem, Gender::F, kind, base);
+    AppendThirdGender(forms, neuter, stem, Gender::N, kind, base);
     return forms;
 }
 
 Forms DeclineConsonantStem(const std::string& nominative, const std::string& stem) {
     Forms forms;
     for (Gender gender : {Gender::M, Gender::F, Gender::N}) {
-        AppendConsonantGender(forms, nominative, stem, gender, DeclinedSlot());
+        AppendThirdGender(forms, nominative, stem, gender, ThirdStem::Consonant, DeclinedSlot());
     }
     return forms;
 }
@@ -199,9 +193,9 @@ Forms DeclineComparative(const std::string& comparative) {
     // The o of -ior is long but in the nominative: meli~oris.
     const std::string stem = Cut(comparative, "or", "the comparative") + "~or";
     const std::string neuter = ComparativeNeuter(comparative);
-    AppendConsonantGender(forms, comparative, stem, Gender::M, base);
-    AppendConsonantGender(forms, comparative, stem, Gender::F, base);
-    AppendConsonantGender(forms, neuter, stem, Gender::N, base);
+    AppendThirdGender(forms, comparative, stem, Gender::M, ThirdStem::Consonant, base);
+    AppendThirdGender(forms, comparative, stem, Gender::F, ThirdStem::Consonant, base);
+    AppendThirdGender(forms, neuter, stem, Gender::N, ThirdStem::Consonant, base);
     return forms;
 }
 

@@ -9,10 +9,10 @@ namespace quarvel::hdwgen {
 
 // How an adjective compares, as stated by the comp: and adv: modifiers of its source line.
 struct Comparison {
-    bool stated = false;                   // comp: given; otherwise the regular comparison
-    std::string comparative;               // masculine nominative, "-" or empty for none
-    std::vector<std::string> superlatives; // masculine nominatives in -us
-    std::optional<Forms> adverbs;          // adv: given: every adverb (empty for none)
+    bool stated = false;                        // comp: given; otherwise the regular comparison
+    std::string comparative;                    // masculine nominative, "-" or empty for none
+    std::vector<std::string> superlatives;      // masculine nominatives in -us
+    std::optional<Forms> adverbs;               // adv: given: every adverb (empty for none)
     std::vector<std::string> otherComparatives; // comparatives beside the first (d~itior)
 };
 

@@ -172,11 +172,8 @@ Forms SumVerb(const Parts& parts) {
     if (fuStem) {
         // fore, forem: the perfect stem without its u.
         Slots slots = PersonSlots(Tense::Impf, Voice::Act, Mood::Subj);
-        Slot future;
-        future.tense = Tense::Fut;
-        future.voice = Voice::Act;
-        future.mood = Mood::Inf;
-        slots.insert(slots.begin(), future);
+        slots.insert(slots.begin(),
+                     VerbSlot(Person::None, Number::None, Tense::Fut, Voice::Act, Mood::Inf));
         Append(forms, Cut(perfect, "ui", "the perfect"),
                "ore orem or~es oret or~emus or~etis orent", slots);
     }

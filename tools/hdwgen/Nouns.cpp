@@ -110,6 +110,18 @@ void AppendTable(Forms& forms, const std::string& stem, const CaseTable& table) 
     Append(forms, stem, table.endings, table.slots);
 }
 
+// True for a noun in -ius whose vocative is -~i: the proper names (L~uc~i) and f~ilius, genius;
+// the others (n~untius) have -ie.
+bool ContractsVocative(const std::string& nominative) {
+    if (!EndsWith(nominative, "ius")) {
+        return false;
+    }
+    const std::string plain = Unmarked(nominative);
+    const char first =
+        nominative.front() == '~' && nominative.size() > 1 ? nominative[1] : nominative.front();
+    return (first >= 'A' && first <= 'Z') || plain == "filius" || plain == "genius";
+}
+
 // True for a slot of the plural that a fifth-declension noun other than r~es and di~es lacks.
 bool LacksFifthPlural(const std::string& nominative, const Slot& slot) {
     const std::string plain = Unmarked(nominative);
@@ -162,15 +174,12 @@ Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth
         AppendEach(forms, nominative, CaseSlots(sg, {Acc}));
     }
     if (declension == Declension::Second && !neuter && EndsWith(nominative, "us")) {
-        // Vocative: -e, but -ius nouns contract to -~i (f~il~i).
-        forms.push_back({EndsWith(nominative, "ius")
+        Slot vocative = sg;
+        vocative.grammaticalCase = Voc;
+        forms.push_back({ContractsVocative(nominative)
                              ? Cut(nominative, "ius", "the nominative") + "~i"
                              : stem + "e",
-                         [&] {
-                             Slot voc = sg;
-                             voc.grammaticalCase = Voc;
-                             return voc;
-                         }()});
+                         vocative});
     } else {
         AppendEach(forms, nominative, CaseSlots(sg, {Voc}));
     }

@@ -39,10 +39,9 @@ template <typename F> Generator Adjective(F f) {
 }
 
 Generator Noun(Declension d) {
-    return
-        [d](const Parts& parts, const LineOptions& o) {
-            return DeclineNoun(d, parts, o.fourth, o.singularOnly);
-        };
+    return [d](const Parts& parts, const LineOptions& o) {
+        return DeclineNoun(d, parts, o.fourth, o.singularOnly);
+    };
 }
 
 Generator Active(Conjugation c) {

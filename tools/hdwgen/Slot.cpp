@@ -115,17 +115,21 @@ std::tuple<int, int, int, int, int, int, int, int, int> GrammarRank(const Slot& 
             Rank(slot.gender)};
 }
 
+Slot VerbSlot(Person person, Number number, Tense tense, Voice voice, Mood mood) {
+    Slot slot;
+    slot.person = person;
+    slot.number = number;
+    slot.tense = tense;
+    slot.voice = voice;
+    slot.mood = mood;
+    return slot;
+}
+
 Slots PersonSlots(Tense tense, Voice voice, Mood mood) {
     Slots slots;
     for (Number number : {Number::Sg, Number::Pl}) {
         for (Person person : {Person::First, Person::Second, Person::Third}) {
-            Slot slot;
-            slot.person = person;
-            slot.number = number;
-            slot.tense = tense;
-            slot.voice = voice;
-            slot.mood = mood;
-            slots.push_back(slot);
+            slots.push_back(VerbSlot(person, number, tense, voice, mood));
         }
     }
     return slots;

@@ -53,6 +53,9 @@ std::optional<Slot> ParseSlot(std::string_view words);
 // and other parts of speech after the declined and conjugated forms.
 std::tuple<int, int, int, int, int, int, int, int, int> GrammarRank(const Slot& slot);
 
+// The slot of a finite verb form, an infinitive (person and number None) or an imperative.
+Slot VerbSlot(Person person, Number number, Tense tense, Voice voice, Mood mood);
+
 // The six person-number slots 1 sg, 2 sg, 3 sg, 1 pl, 2 pl, 3 pl of a tense, voice and mood.
 Slots PersonSlots(Tense tense, Voice voice, Mood mood);
 

@@ -111,8 +111,9 @@ Modifier ParseModifier(std::string_view field) {
         known = known || candidate == name;
     }
     if (colon == std::string_view::npos || !known) {
-        throw LineError("unknown modifier '" + std::string(Trim(field)) +
-                        "'; expected also:, not:, keep:, comp:, adv:, pos:, voc:, intr, ubus or sg");
+        throw LineError(
+            "unknown modifier '" + std::string(Trim(field)) +
+            "'; expected also:, not:, keep:, comp:, adv:, pos:, voc:, intr, ubus or sg");
     }
     Modifier modifier{std::string(name), {}, {}};
     CheckedWords(field.substr(colon + 1), modifier.words, modifier.analyses);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VerbEndings.h"
 
+#include <utility>
+
 namespace quarvel::hdwgen {
 
 namespace {
@@ -57,16 +59,6 @@ constexpr ConjugationEndings kFourth{
     "~ir~emin~i ~irentur ~ire ~imin~i ~itor ~itor iuntor ~ir~i",
     "i~ens", "ient", "iend"};
 
-Slot VerbSlot(Person person, Number number, Tense tense, Voice voice, Mood mood) {
-    Slot slot;
-    slot.person = person;
-    slot.number = number;
-    slot.tense = tense;
-    slot.voice = voice;
-    slot.mood = mood;
-    return slot;
-}
-
 void Add(Slots& slots, const Slots& more) {
     slots.insert(slots.end(), more.begin(), more.end());
 }
@@ -89,39 +81,39 @@ const ConjugationEndings& EndingsOf(Conjugation c) {
     return kFirst;
 }
 
-Slots ActiveSlots(Voice v) {
+namespace {
+
+// The slots of the present system's endings, in the order of the ending tables: the passive
+// has the second singular twice in each tense and no second plural of the future imperative.
+Slots PresentSystemSlots(Voice v, bool passive) {
     Slots slots;
-    Add(slots, PersonSlots(Tense::Pres, v, Mood::Ind));
-    Add(slots, PersonSlots(Tense::Impf, v, Mood::Ind));
-    Add(slots, PersonSlots(Tense::Fut, v, Mood::Ind));
-    Add(slots, PersonSlots(Tense::Pres, v, Mood::Subj));
-    Add(slots, PersonSlots(Tense::Impf, v, Mood::Subj));
+    for (const auto& [tense, mood] :
+         {std::pair{Tense::Pres, Mood::Ind}, std::pair{Tense::Impf, Mood::Ind},
+          std::pair{Tense::Fut, Mood::Ind}, std::pair{Tense::Pres, Mood::Subj},
+          std::pair{Tense::Impf, Mood::Subj}}) {
+        Add(slots, passive ? PassivePersonSlots(tense, v, mood) : PersonSlots(tense, v, mood));
+    }
     using enum Person;
     slots.push_back(VerbSlot(Second, Number::Sg, Tense::Pres, v, Mood::Impv));
     slots.push_back(VerbSlot(Second, Number::Pl, Tense::Pres, v, Mood::Impv));
     slots.push_back(VerbSlot(Second, Number::Sg, Tense::Fut, v, Mood::Impv));
     slots.push_back(VerbSlot(Third, Number::Sg, Tense::Fut, v, Mood::Impv));
-    slots.push_back(VerbSlot(Second, Number::Pl, Tense::Fut, v, Mood::Impv));
+    if (!passive) {
+        slots.push_back(VerbSlot(Second, Number::Pl, Tense::Fut, v, Mood::Impv));
+    }
     slots.push_back(VerbSlot(Third, Number::Pl, Tense::Fut, v, Mood::Impv));
     slots.push_back(VerbSlot(None, Number::None, Tense::Pres, v, Mood::Inf));
     return slots;
 }
 
+} // namespace
+
+Slots ActiveSlots(Voice v) {
+    return PresentSystemSlots(v, false);
+}
+
 Slots PassiveSlots(Voice v) {
-    Slots slots;
-    Add(slots, PassivePersonSlots(Tense::Pres, v, Mood::Ind));
-    Add(slots, PassivePersonSlots(Tense::Impf, v, Mood::Ind));
-    Add(slots, PassivePersonSlots(Tense::Fut, v, Mood::Ind));
-    Add(slots, PassivePersonSlots(Tense::Pres, v, Mood::Subj));
-    Add(slots, PassivePersonSlots(Tense::Impf, v, Mood::Subj));
-    using enum Person;
-    slots.push_back(VerbSlot(Second, Number::Sg, Tense::Pres, v, Mood::Impv));
-    slots.push_back(VerbSlot(Second, Number::Pl, Tense::Pres, v, Mood::Impv));
-    slots.push_back(VerbSlot(Second, Number::Sg, Tense::Fut, v, Mood::Impv));
-    slots.push_back(VerbSlot(Third, Number::Sg, Tense::Fut, v, Mood::Impv));
-    slots.push_back(VerbSlot(Third, Number::Pl, Tense::Fut, v, Mood::Impv));
-    slots.push_back(VerbSlot(None, Number::None, Tense::Pres, v, Mood::Inf));
-    return slots;
+    return PresentSystemSlots(v, true);
 }
 
 Slots PerfectSlots(Voice v) {

@@ -24,7 +24,7 @@ Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transit
 // Every tense of the perfect system from the first person perfect (am~av~i), with its short
 // forms: -avi -evi -ovi drop -vi-/-ve- (am~ast~i am~arunt), -ivi also loses its v (audi~it), -ii
 // contracts before s to a long i (aud~ist~i). presentStem guards verbs whose v belongs to the
-// root (m~ov~i from mov-). voice: Act, or Dep never (the deponents' perfects are periphrastic).
+// root (m~ov~i from mov-).
 Forms PerfectSystem(const std::string& perfect, const std::string& presentStem);
 
 // The perfect passive participle (when transitive), future active participle and supines from

@@ -63,13 +63,8 @@ void AppendFutureParticiple(Forms& forms, const std::string& participle) {
 void AppendShortImperative(Forms& forms, Conjugation c, const std::string& stem) {
     const bool dicDuc = c == Conjugation::Third && (EndsWith(stem, "dic") || EndsWith(stem, "duc"));
     if (dicDuc || (c == Conjugation::ThirdIo && Unmarked(stem) == "fac")) {
-        Slot slot;
-        slot.person = Person::Second;
-        slot.number = Number::Sg;
-        slot.tense = Tense::Pres;
-        slot.voice = Voice::Act;
-        slot.mood = Mood::Impv;
-        forms.push_back({stem, slot});
+        forms.push_back(
+            {stem, VerbSlot(Person::Second, Number::Sg, Tense::Pres, Voice::Act, Mood::Impv)});
     }
 }
 

@@ -57,9 +57,8 @@ int main(int argc, char** argv) {
         quarvel::hdwgen::CheckOutputPath(index);
         quarvel::hdwgen::CheckOutputPath(forms);
         quarvel::WorkingFolder folder;
-        const quarvel::hdwgen::IndexResult result =
-            quarvel::hdwgen::BuildIndex(quarvel::hdwgen::ReadSource(folder, source), source,
-                                        options);
+        const quarvel::hdwgen::IndexResult result = quarvel::hdwgen::BuildIndex(
+            quarvel::hdwgen::ReadSource(folder, source), source, options);
         if (!result.errors.empty()) {
             ReportErrors(result.errors);
             return 1;
@@ -73,8 +72,8 @@ int main(int argc, char** argv) {
         std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
         return 2;
     } catch (...) {
-        std::cerr << "quarvel-hdwgen: an unknown error ended the run; " << index << " and "
-                  << forms << " are as they were\n";
+        std::cerr << "quarvel-hdwgen: an unknown error ended the run; " << index << " and " << forms
+                  << " are as they were\n";
         return 2;
     }
     return 0;

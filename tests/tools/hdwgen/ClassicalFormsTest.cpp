@@ -226,6 +226,21 @@ const FormsRow kRows[] = {
      "adul~esc~ens,",
      {"adulescentium", "adulescentis", "adulescentibus"},
      {}},
+    {"n~untius: a common noun in -ius has the vocative -ie",
+     "n~untius, | n2 | n~untius n~unti~i m\n",
+     "n~untius,",
+     {"nuntius", "nuntii", "nuntie"},
+     {"nunti"}},
+    {"a proper name in -ius has the vocative -~i",
+     "G~aius, | n2 | G~aius G~ai~i m\n",
+     "G~aius,",
+     {"gai"},
+     {"gaie"}},
+    {"a proper name has no plural",
+     "L~ucius, | n2 | L~ucius L~uci~i m | sg\n",
+     "L~ucius,",
+     {"lucius", "lucii", "lucio", "lucium", "luci"},
+     {"luciorum", "luciis", "lucios"}},
 };
 
 // The forms of the pair whose key line is key in the index text.

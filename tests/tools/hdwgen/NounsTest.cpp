@@ -39,7 +39,7 @@ const NounRow kNouns[] = {
      Declension::Second,
      {"ager", "agri", "m"},
      "ager agri agro agrum agrorum agris agros"},
-    {"second filius vocative fili",
+    {"second filius vocative f~il~i",
      Declension::Second,
      {"filius", "filii", "m"},
      "filius filii fili filio filium filiorum filiis filios"},
