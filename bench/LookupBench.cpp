@@ -12,7 +12,7 @@ namespace {
 
 class Box : public DefinitionBox {
 public:
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
     std::string text;
 };
 

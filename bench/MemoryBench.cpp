@@ -22,7 +22,7 @@ constexpr long LimitKb = 4 * 1024;
 
 class Box : public quarvel::DefinitionBox {
 public:
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const quarvel::DefinitionPage& page) override { text = page.EntryText(); }
     std::string text;
 };
 
