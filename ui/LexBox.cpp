@@ -108,6 +108,16 @@ int LexBox::entryAt(const QPoint& point) const {
     return shape.contains(point) ? block.userState() : NoEntry;
 }
 
+QList<QRectF> LexBox::lineRects() const {
+    QList<QRectF> lines;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QPointF at = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            lines.push_back(block.layout()->lineAt(i).rect().translated(at));
+    }
+    return lines;
+}
+
 void LexBox::mouseDoubleClickEvent(QMouseEvent* event) {
     ShowOnlyBox::mouseDoubleClickEvent(event);
     if (event->button() != Qt::LeftButton)

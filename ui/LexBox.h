@@ -4,6 +4,7 @@
 #include "TextBoxes.h"
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 namespace quarvel {
@@ -30,6 +31,8 @@ public:
     // The number of the entry shown at a point of the viewport, or -1 for none (the note, the
     // margins, below the last line).
     int entryAt(const QPoint& point) const;
+    // Where each line of the text is, in the viewport's coordinates, from the first to the last.
+    QList<QRectF> lineRects() const;
     // The number of whole lines the box shows at once.
     int visibleLines() const;
 
