@@ -8,6 +8,7 @@
 #include "LineReader.h"
 #include "VowelMarks.h"
 
+#include <algorithm>
 #include <exception>
 #include <unordered_map>
 
@@ -17,9 +18,46 @@ namespace {
 
 const SharedFlags LatinOnly{};
 
+// Finds "/" + word + "/" in form lists. The list is searched for the needle's part that begins
+// at its rarest letter in Latin, so that the library's search, which runs to each place of the
+// part's first byte and compares there, stops seldom; at each place the rest before it is
+// compared. Form lists are mostly letters and slashes, and a slash every few bytes would make the
+// whole needle stop the search at every form.
+class FormSearch {
+public:
+    explicit FormSearch(std::string_view needle) : needle_(needle) {
+        // Latin's letters from the most to the least common.
+        constexpr std::string_view ByFrequency = "eiautsrnomclpdbqgvfhxyzkjw";
+        std::size_t rarest = 0;
+        for (std::size_t i = 1; i + 1 < needle.size(); ++i) {
+            const std::size_t rank = std::min(ByFrequency.find(needle[i]), ByFrequency.size());
+            if (rank >= rarest) {
+                rarest = rank;
+                split_ = i;
+            }
+        }
+        part_ = needle.substr(split_);
+    }
+
+    // Whether forms holds the needle.
+    bool In(std::string_view forms) const {
+        for (std::size_t at = forms.find(part_, split_); at != std::string_view::npos;
+             at = forms.find(part_, at + 1))
+            if (forms.compare(at - split_, split_, needle_, 0, split_) == 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::string_view needle_;
+    std::size_t split_ = 0;
+    std::string_view part_;
+};
+
 // Adds to matches every pair of the index whose form list holds needle ("/" + word + "/").
 void ReadIndex(Folder& folder, std::string_view needle, KeyMatches& matches) {
     LineReader index(folder, LexiconLookup::IndexFile, IndexLine);
+    const FormSearch search(needle);
     std::string key;
     while (!index.AtEnd()) {
         key.assign(index.NextLine());
@@ -27,7 +65,7 @@ void ReadIndex(Folder& folder, std::string_view needle, KeyMatches& matches) {
             throw DataFileError(LexiconLookup::IndexFile,
                                 "the file ends after line " + std::to_string(index.LineNumber()) +
                                     ", a headword key without its list of forms");
-        if (index.NextLine().find(needle) != std::string_view::npos)
+        if (search.In(index.NextLine()))
             matches.Add(key);
     }
 }
