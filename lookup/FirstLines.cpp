@@ -14,7 +14,7 @@ void KeyMatches::Add(std::string_view key) {
 }
 
 FirstLineSearch::FirstLineSearch(const KeyMatches& matches)
-    : matches_(matches), keys_(matches.Keys().size()) {
+    : matches_(matches), keys_(matches.Keys().size()), cut_(matches.Pairs().size()) {
     const auto& pairs = matches.Pairs();
     for (std::size_t p = pairs.size(); p-- > 0;)
         keys_[pairs[p]].firstPair = p;
@@ -52,6 +52,8 @@ void FirstLineSearch::Found(std::size_t k, std::string_view line) {
     Key& key = keys_[k];
     key.state = State::Found;
     key.bytes = line.size() + 2;
+    if (key.firstPair >= cut_)
+        return;
     key.line.emplace(line);
     ++keptLines_;
     keptBytes_ += key.bytes;
@@ -80,10 +82,9 @@ std::vector<std::size_t> FirstLineSearch::Shown(bool stopAtPending, std::size_t&
 void FirstLineSearch::DropLinesPastTheLimits() {
     // Keys found later only add entries before any pair, so a key whose first pair already lies
     // past the limits is never shown.
-    std::size_t cut = 0;
-    Shown(false, cut);
+    Shown(false, cut_);
     for (Key& key : keys_)
-        if (key.line && key.firstPair >= cut) {
+        if (key.line && key.firstPair >= cut_) {
             key.line.reset();
             --keptLines_;
             keptBytes_ -= key.bytes;

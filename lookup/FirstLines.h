@@ -74,6 +74,9 @@ private:
     std::vector<Key> keys_;
     // The pending keys by length, each by its text.
     std::map<std::size_t, std::unordered_map<std::string_view, std::size_t>> pending_;
+    // The pairs from this one on are past the limits whatever is found yet; their lines are not
+    // kept.
+    std::size_t cut_;
     std::size_t keptLines_ = 0;
     std::size_t keptBytes_ = 0;
 };
