@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
         folder = name;
     }
     std::filesystem::create_directories(folder);
+    folder = std::filesystem::absolute(folder).string();
     auto cases = quarvel::bench::WriteDictionary(folder, 50000, true);
     const std::string many = folder + "/many-matches";
     const auto manyCase = quarvel::bench::WriteManyMatches(many, 10000, 10000, 20000);
