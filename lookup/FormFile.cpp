@@ -15,15 +15,22 @@ namespace {
 
 bool IsFormByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~'; }
 
-// Whether line is "FORM WORD..." with single blanks, the form of letters and marks.
+// Whether line is "FORM WORD..." with single blanks, the form of letters and marks. One pass
+// over the line: the file is read up to its last wanted block, a few million lines.
 bool IsAnalysisLine(std::string_view line) {
-    const std::size_t blank = line.find(' ');
-    if (blank == 0 || blank == std::string_view::npos || blank + 1 == line.size())
+    std::size_t i = 0;
+    while (i < line.size() && IsFormByte(line[i]))
+        ++i;
+    if (i == 0 || i == line.size() || line[i] != ' ')
         return false;
-    for (char c : line.substr(0, blank))
-        if (!IsFormByte(c))
+    bool blank = true; // the byte before is a blank
+    for (++i; i < line.size(); ++i) {
+        const bool isBlank = line[i] == ' ';
+        if (isBlank && blank)
             return false;
-    return line.find("  ", blank) == std::string_view::npos && line.back() != ' ';
+        blank = isBlank;
+    }
+    return !blank;
 }
 
 // The analysis of a line that IsAnalysisLine accepts.
