@@ -166,6 +166,11 @@ TEST_P(LexBoxEntries, ShowAnalysesAndNotesQuietly) {
     const std::vector<QRectF> lines = LineRects(Lex());
     EXPECT_EQ(Lex()->entryAt(lines[0].center().toPoint()), 0);
     EXPECT_EQ(Lex()->entryAt(lines[1].center().toPoint()), 1);
+    // A double-click on an entry names it, for whatever shows more of that headword.
+    std::vector<int> clicked;
+    QObject::connect(Lex(), &LexBox::entryDoubleClicked, [&clicked](int entry) { clicked.push_back(entry); });
+    QTest::mouseDClick(Lex()->viewport(), Qt::LeftButton, Qt::NoModifier, lines[1].center().toPoint());
+    EXPECT_EQ(clicked, std::vector<int>{1});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LexBoxEntries,
