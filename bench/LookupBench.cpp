@@ -6,6 +6,7 @@
 // each lexicon line's beginning for each length of key, the analyses parsed), so it is held to
 // twice its floor: more would mean work done twice or a pass that the floor does not need.
 #include "Benches.h"
+#include "DataFiles.h"
 #include "Floors.h"
 #include "LexiconLookup.h"
 #include "LookupBenchData.h"
