@@ -19,17 +19,20 @@ namespace {
 const SharedFlags LatinOnly{};
 
 // Finds "/" + word + "/" in form lists. The list is searched for the needle's part that begins
-// at its rarest letter in Latin, so that the library's search, which runs to each place of the
-// part's first byte and compares there, stops seldom; at each place the rest before it is
-// compared. Form lists are mostly letters and slashes, and a slash every few bytes would make the
-// whole needle stop the search at every form.
+// at the rarest letter in Latin of the word's stem (all but its last two letters, where the
+// endings that every form list is full of stand), so that the library's search, which runs to
+// each place of the part's first byte and compares there, stops seldom; at each place the rest
+// before it is compared. Form lists are mostly letters and slashes, and a slash every few bytes
+// would make the whole needle stop the search at every form.
 class FormSearch {
 public:
     explicit FormSearch(std::string_view needle) : needle_(needle) {
         // Latin's letters from the most to the least common.
         constexpr std::string_view ByFrequency = "eiautsrnomclpdbqgvfhxyzkjw";
+        const std::size_t letters = needle.size() >= 2 ? needle.size() - 2 : 0;
+        const std::size_t stemEnd = letters > 3 ? needle.size() - 3 : needle.size() - 1;
         std::size_t rarest = 0;
-        for (std::size_t i = 1; i + 1 < needle.size(); ++i) {
+        for (std::size_t i = 1; i < stemEnd; ++i) {
             const std::size_t rank = std::min(ByFrequency.find(needle[i]), ByFrequency.size());
             if (rank >= rarest) {
                 rarest = rank;
