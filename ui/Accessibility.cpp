@@ -29,7 +29,8 @@ constexpr Row Rows[] = {
      "Enter, to see its dictionary entries"},
     {"Quarvel", "NoteBox", "Notes", "The notes on the paragraph on show"},
     {"Quarvel", "LexBox", "Dictionary entries",
-     "The dictionary entries of the word last looked up, one a line"},
+     "The dictionary entries of the word last looked up, one a line, each followed by what the "
+     "word is under that headword"},
     {"Quarvel", "RevButton", "Previous paragraph", "Shows the paragraph before the one on show"},
     {"Quarvel", "NoteButton", nullptr, "Switches between the Latin text and the notes"},
     {"Quarvel", "ForButton", "Next paragraph", "Shows the paragraph after the one on show"},

@@ -6,6 +6,7 @@
 #include "Cp1252.h"
 #include "KeyPreview.h"
 #include "Layout.h"
+#include "LexBox.h"
 #include "Session.h"
 #include "TextBoxes.h"
 
@@ -70,7 +71,7 @@ void Quarvel::createControls() {
 
     latinTextBox_ = Named(new CaptureTextBox(client), "LatinTextBox");
     noteBox_ = Named(new EditableTextBox(client), "NoteBox");
-    lexBox_ = Named(new ShowOnlyBox(client), "LexBox");
+    lexBox_ = Named(new LexBox(client), "LexBox");
     revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
     noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");
     forButton_ =
@@ -156,7 +157,7 @@ QPlainTextEdit* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }
 
-QPlainTextEdit* Quarvel::lexBox() const {
+LexBox* Quarvel::lexBox() const {
     return lexBox_;
 }
 
