@@ -61,6 +61,7 @@ private:
 
 void LexiconLookup::LookUpWord() {
     lexBox_.SetText("");
+    Keys.clear();
     std::string text;
     try {
         LineReader index(folder_, IndexFile, IndexLine);
@@ -73,8 +74,12 @@ void LexiconLookup::LookUpWord() {
                 throw DataFileError(IndexFile, "the file ends after line " +
                                                    std::to_string(index.LineNumber()) +
                                                    ", a headword key without its list of forms");
-            if (finder.In(index.NextLine()))
+            if (finder.In(index.NextLine())) {
+                const std::size_t shown = text.size();
                 ShowDefinition(key, text);
+                if (text.size() != shown)
+                    Keys.push_back(key);
+            }
         }
     } catch (...) {
         // The entries found before the fault stay on show.

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -36,6 +37,8 @@ public:
 
     // The lookup word: lower-case letters on entry, "/" + word + "/" after a lookup.
     std::string Word;
+    // The keys of the entries that the last lookup showed, in the order of the box.
+    std::vector<std::string> Keys;
 
 private:
     Folder& folder_;

@@ -98,7 +98,7 @@ public:
         lookedUp_ = LookedUpForm(block, lookedUp);
     }
 
-    Paradigm Build() {
+    ParadigmTable Build() {
         if (AnyWord(&Slot::mood))
             BuildVerb();
         else if (AnyWord(&Slot::gender))
@@ -463,7 +463,7 @@ private:
     const FormBlock& block_;
     std::vector<Slot> slots_;
     std::string lookedUp_;
-    Paradigm table_;
+    ParadigmTable table_;
 };
 
 } // namespace
@@ -477,7 +477,7 @@ std::string UnmarkedForm(std::string_view marked) {
     return form;
 }
 
-Paradigm BuildParadigm(const FormBlock& block, std::string_view lookedUp) {
+ParadigmTable BuildParadigm(const FormBlock& block, std::string_view lookedUp) {
     return Builder(block, lookedUp).Build();
 }
 

@@ -31,12 +31,12 @@ struct ParadigmRow {
 
 // One headword's paradigm as a school grammar prints it. Headings are words of the analysis
 // vocabulary (and "pos", "form"), to be printed in the interface language.
-struct Paradigm {
+struct ParadigmTable {
     std::vector<std::string> principalParts; // verbs only, long vowels expanded
     std::vector<std::string> columns;        // {"sg", "pl"}, {"m", "f", "n"}, {"act", "pass"}
     std::vector<ParadigmRow> rows;
 
-    bool operator==(const Paradigm&) const = default;
+    bool operator==(const ParadigmTable&) const = default;
 };
 
 // The paradigm of the headword whose analyses are block, with every cell marked that holds the
@@ -45,7 +45,7 @@ struct Paradigm {
 // plural of each degree, then the adverbs. Verbs: voices across; indicative, subjunctive,
 // imperative, infinitives, participles, gerund, gerundive, supine. Anything else: a row for each
 // analysis. Slots the block has no form for stay empty.
-Paradigm BuildParadigm(const FormBlock& block, std::string_view lookedUp);
+ParadigmTable BuildParadigm(const FormBlock& block, std::string_view lookedUp);
 
 // The form as the index writes it: "~" dropped, capitals lowered.
 std::string UnmarkedForm(std::string_view marked);

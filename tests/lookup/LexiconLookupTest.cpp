@@ -160,5 +160,24 @@ TEST_F(LexiconLookupTest, ALookupThatFindsNothingOnlyEmptiesTheBox) {
     EXPECT_EQ(box.writes, 1);
 }
 
+TEST_F(LexiconLookupTest, KeepsTheKeysOfTheEntriesOnShow) {
+    struct KeysRow {
+        const char* name;
+        std::string word;
+        std::string lexicon;
+        std::vector<std::string> keys;
+    } rows[] = {
+        {"one headword", "amat", Lexicon, {"am~o,"}},
+        {"two headwords in the box's order", "solis", Lexicon, {"s~ol,", "s~olus,"}},
+        {"nothing found", "rex", Lexicon, {}},
+        {"a headword without a lexicon line shows no entry", "solis", "s~olus, -a, -um: alone\r\n",
+         {"s~olus,"}},
+    };
+    for (const KeysRow& row : rows) {
+        Look(row.word, Index, row.lexicon);
+        EXPECT_EQ(lookup.Keys, row.keys) << row.name;
+    }
+}
+
 } // namespace
 } // namespace quarvel

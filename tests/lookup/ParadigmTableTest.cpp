@@ -38,7 +38,7 @@ std::string Cp(const char* utf8) {
 
 // The cell of the row with that heading in the named column (the one cell of a row that has
 // one); a row missing fails the test. Title rows are passed over.
-ParadigmCell CellAt(const Paradigm& table, const Heading& heading, const std::string& column,
+ParadigmCell CellAt(const ParadigmTable& table, const Heading& heading, const std::string& column,
                     const std::string& name) {
     std::size_t index = 0;
     while (index < table.columns.size() && table.columns[index] != column)
@@ -68,7 +68,7 @@ struct CellRow {
 
 void CheckCells(const std::vector<CellRow>& rows) {
     for (const CellRow& row : rows) {
-        const Paradigm table = BuildParadigm(Block(row.fixture), row.lookedUp);
+        const ParadigmTable table = BuildParadigm(Block(row.fixture), row.lookedUp);
         const ParadigmCell cell = CellAt(table, row.heading, row.column, row.name);
         EXPECT_EQ(cell.text, Cp(row.text)) << row.name;
         EXPECT_EQ(cell.lookedUp, row.lookedUpHere) << row.name;
@@ -76,7 +76,7 @@ void CheckCells(const std::vector<CellRow>& rows) {
 }
 
 TEST(ParadigmTableTest, NounsHaveTheCasesDownAndTheNumbersAcross) {
-    const Paradigm rosa = BuildParadigm(Block(fixtures::Rosa), "");
+    const ParadigmTable rosa = BuildParadigm(Block(fixtures::Rosa), "");
     EXPECT_EQ(rosa.columns, (Heading{"sg", "pl"}));
     std::vector<Heading> headings;
     for (const ParadigmRow& row : rosa.rows)
@@ -124,7 +124,7 @@ TEST(ParadigmTableTest, NounCellsHoldTheMarkedFormsOfEachDeclension) {
 }
 
 TEST(ParadigmTableTest, AdjectivesHaveTheGendersAcrossThenTheirComparisonAndAdverbs) {
-    const Paradigm bonus = BuildParadigm(Block(fixtures::Bonus), "");
+    const ParadigmTable bonus = BuildParadigm(Block(fixtures::Bonus), "");
     EXPECT_EQ(bonus.columns, (Heading{"m", "f", "n"}));
     std::vector<Heading> titles;
     for (const ParadigmRow& row : bonus.rows)
@@ -135,7 +135,7 @@ TEST(ParadigmTableTest, AdjectivesHaveTheGendersAcrossThenTheirComparisonAndAdve
     EXPECT_EQ(bonus.rows[1].heading, (Heading{"nom", "sg"}));
     EXPECT_EQ(bonus.rows[7].heading, (Heading{"nom", "pl"}));
     // A pronoun without comparison has no titles.
-    const Paradigm hic = BuildParadigm(Block(fixtures::Hic), "");
+    const ParadigmTable hic = BuildParadigm(Block(fixtures::Hic), "");
     EXPECT_EQ(hic.rows.front().heading, (Heading{"nom", "sg"}));
     EXPECT_EQ(hic.rows.size(), 12u);
 }
@@ -194,7 +194,7 @@ TEST(ParadigmTableTest, VerbsHaveTheirPrincipalPartsAndVoicesAcross) {
         {"fio", fixtures::Fio, {"fîô", "fierî", "factus"}, {"act", "pass"}},
     };
     for (const Row& row : rows) {
-        const Paradigm table = BuildParadigm(Block(row.fixture), "");
+        const ParadigmTable table = BuildParadigm(Block(row.fixture), "");
         std::vector<std::string> parts;
         for (const char* part : row.parts)
             parts.push_back(Cp(part));
@@ -204,7 +204,7 @@ TEST(ParadigmTableTest, VerbsHaveTheirPrincipalPartsAndVoicesAcross) {
 }
 
 TEST(ParadigmTableTest, VerbRowsFollowTheGrammarsOrder) {
-    const Paradigm amo = BuildParadigm(Block(fixtures::Amo), "");
+    const ParadigmTable amo = BuildParadigm(Block(fixtures::Amo), "");
     std::vector<Heading> titles;
     for (const ParadigmRow& row : amo.rows)
         if (row.cells.empty())
@@ -295,12 +295,12 @@ TEST(ParadigmTableTest, VerbCellsHoldEachSlotsForms) {
 }
 
 TEST(ParadigmTableTest, OtherWordsHaveARowForEachAnalysis) {
-    const Paradigm a = BuildParadigm(Block(fixtures::A), "ab");
+    const ParadigmTable a = BuildParadigm(Block(fixtures::A), "ab");
     EXPECT_EQ(a.columns, Heading{"form"});
     ASSERT_EQ(a.rows.size(), 1u);
     EXPECT_EQ(a.rows[0], (ParadigmRow{{"prep"}, {{Cp("â, ab"), true}}}));
     // A headword without analyses has an empty table.
-    EXPECT_EQ(BuildParadigm({}, "ab"), (Paradigm{{}, {"form"}, {}}));
+    EXPECT_EQ(BuildParadigm({}, "ab"), (ParadigmTable{{}, {"form"}, {}}));
 }
 
 } // namespace
