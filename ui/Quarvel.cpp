@@ -10,6 +10,8 @@
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -139,6 +141,10 @@ void Quarvel::connectControls() {
     connect(chooseAux_, &QAction::triggered, this, &Quarvel::showHelp);
     connect(choosePref_, &QAction::triggered, this, &Quarvel::showAbout);
     connect(chooseExit_, &QAction::triggered, this, &Quarvel::exitReading);
+    // An entry of LexBox opens its paradigm by a double-click, the first entry by a key.
+    lexBox_->viewport()->installEventFilter(this);
+    auto* paradigmKey = new QShortcut(QKeySequence(ParadigmKey), this);
+    connect(paradigmKey, &QShortcut::activated, this, &Quarvel::showFirstParadigm);
 }
 
 void Quarvel::connectKeyPreview() {
@@ -229,7 +235,24 @@ void Quarvel::exitReading() {
 }
 
 void Quarvel::switchLanguage(int keyCode, int modifiers) {
-    session_.Language().KeyDown(keyCode, modifiers);
+    session_.SwitchLanguage(keyCode, modifiers);
+}
+
+bool Quarvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lexBox_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            // Each entry is one line of the box's text, however it wraps.
+            const int entry = lexBox_->cursorForPosition(mouse->position().toPoint()).blockNumber();
+            session_.Attempt([this, entry] { session_.ShowParadigm(static_cast<std::size_t>(entry)); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Quarvel::showFirstParadigm() {
+    session_.Attempt([this] { session_.ShowParadigm(0); });
 }
 
 } // namespace quarvel

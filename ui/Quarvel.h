@@ -37,7 +37,11 @@ public:
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
 
+    // The key that opens the paradigm of the first entry of LexBox.
+    static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -53,6 +57,7 @@ private slots:
     void exitReading();
     void switchLanguage(int keyCode, int modifiers);
     void keepMenuOnTheBar();
+    void showFirstParadigm();
 
 private:
     void createControls();

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Paradigm.h"
+
+#include "Accessibility.h"
+#include "Cp1252.h"
+#include "KeyPreview.h"
+#include "Layout.h"
+#include "ParadigmHeadings.h"
+#include "VowelMarks.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace quarvel {
+
+namespace {
+
+using namespace layout;
+using enum layout::ScrollBar;
+
+// The client area; the window is placed beside the reading window when it opens.
+constexpr Window Frame{"Paradigm", {0, 0, 6600, 7200}, {}};
+
+// clang-format off
+constexpr Control Controls[] = {
+ //  name          left, top, width, height  back   text   font    scroll  tab shown  state
+    {"PartsLabel", {120, 60, 6360, 360},     {},    {},    Bold10, NoBar,  NoTab, Shown, Enabled},
+    {"FormTable",  {120, 480, 6360, 6600},   White, Black, {},     NoBar,  0, Shown,   Enabled},
+};
+// clang-format on
+
+// Room between the reading window and this one, in pixels.
+constexpr int Gap = 8;
+// The looked-up form's cell.
+const QColor LookedUpBackground(255, 255, 160);
+
+} // namespace
+
+Paradigm::Paradigm() {
+    createControls();
+    placeWindow();
+    connectKeys();
+    NameForAccessibility(this);
+}
+
+void Paradigm::createControls() {
+    partsLabel_ = Named(new QLabel(this), "PartsLabel");
+    formTable_ = Named(new QTableWidget(this), "FormTable");
+    layout::PlaceControls(*this, Controls);
+    partsLabel_->setTextFormat(Qt::PlainText);
+    formTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    formTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    formTable_->setTabKeyNavigation(false);
+    formTable_->setWordWrap(false);
+    formTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    formTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    formTable_->setFocus();
+}
+
+void Paradigm::placeWindow() {
+    setObjectName(QString::fromLatin1(Frame.name));
+    layout::PlaceWindow(*this, Frame);
+}
+
+void Paradigm::connectKeys() {
+    auto* preview = new KeyPreview(*this);
+    connect(preview, &KeyPreview::keyDown, this, &Paradigm::keyDown);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Paradigm::closeByKey);
+}
+
+void Paradigm::closeByKey() {
+    hide();
+    if (reading_ && reading_->isVisible())
+        reading_->activateWindow();
+}
+
+void Paradigm::showTable(const std::string& key, const ParadigmTable& table,
+                         std::int16_t language) {
+    key_ = key;
+    table_ = table;
+    language_ = language;
+    fillCells();
+    setLanguage(language);
+    formTable_->scrollToTop();
+    // The first looked-up form is the current cell, so that a screen reader starts there.
+    for (std::size_t row = 0; row < table_.rows.size(); ++row) {
+        const std::vector<ParadigmCell>& cells = table_.rows[row].cells;
+        const auto found = std::find_if(cells.begin(), cells.end(),
+                                        [](const ParadigmCell& cell) { return cell.lookedUp; });
+        if (found != cells.end()) {
+            formTable_->setCurrentCell(static_cast<int>(row),
+                                       static_cast<int>(found - cells.begin()));
+            formTable_->scrollToItem(formTable_->currentItem());
+            return;
+        }
+    }
+    formTable_->setCurrentCell(0, 0);
+}
+
+void Paradigm::fillCells() {
+    QTableWidget& table = *formTable_;
+    table.clearSpans();
+    table.clear();
+    table.setColumnCount(static_cast<int>(table_.columns.size()));
+    table.setRowCount(static_cast<int>(table_.rows.size()));
+    QFont bold = table.font();
+    bold.setBold(true);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const ParadigmRow& cells = table_.rows[static_cast<std::size_t>(row)];
+        if (cells.cells.empty() || cells.cells.size() < table_.columns.size())
+            table.setSpan(row, 0, 1, std::max(1, table.columnCount()));
+        for (std::size_t column = 0; column < cells.cells.size(); ++column) {
+            const ParadigmCell& cell = cells.cells[column];
+            auto* item = new QTableWidgetItem(FromCore(cell.text));
+            if (cell.lookedUp) {
+                item->setBackground(LookedUpBackground);
+                item->setFont(bold);
+            }
+            table.setItem(row, static_cast<int>(column), item);
+        }
+        if (cells.cells.empty()) {
+            auto* title = new QTableWidgetItem;
+            title->setFont(bold);
+            table.setItem(row, 0, title);
+        }
+    }
+}
+
+void Paradigm::setLanguage(std::int16_t language) {
+    language_ = language;
+    auto full = [language](const std::string& word) {
+        return FromCore(HeadingText(word, HeadingStyle::Full, language));
+    };
+    std::string headword = key_;
+    ExpandVowelMarks(headword);
+    while (!headword.empty() && (headword.back() == ',' || headword.back() == ' '))
+        headword.pop_back();
+    setWindowTitle(full("paradigm") + QStringLiteral(": ") + FromCore(headword));
+    if (table_.principalParts.empty()) {
+        partsLabel_->setText(FromCore(headword));
+    } else {
+        std::string parts;
+        for (const std::string& part : table_.principalParts)
+            parts += (parts.empty() ? "" : ", ") + part;
+        partsLabel_->setText(full("parts") + QStringLiteral(": ") + FromCore(parts));
+    }
+    QStringList columns;
+    for (const std::string& column : table_.columns)
+        columns << full(column);
+    formTable_->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    const QString lookedUp = FromCore(HeadingText("lookedup", HeadingStyle::Full, language));
+    for (int row = 0; row < formTable_->rowCount(); ++row) {
+        const ParadigmRow& cells = table_.rows[static_cast<std::size_t>(row)];
+        if (cells.cells.empty()) {
+            rows << QString();
+            formTable_->item(row, 0)->setText(full(cells.heading.front()));
+            continue;
+        }
+        rows << FromCore(RowHeadingText(cells.heading, language));
+        for (std::size_t column = 0; column < cells.cells.size(); ++column)
+            if (cells.cells[column].lookedUp)
+                formTable_->item(row, static_cast<int>(column))
+                    ->setData(Qt::AccessibleDescriptionRole, lookedUp);
+    }
+    formTable_->setVerticalHeaderLabels(rows);
+}
+
+void Paradigm::placeBeside(QWidget& reading) {
+    reading_ = &reading;
+    const QScreen* screen = reading.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+    const QSize frame = frameGeometry().size();
+    move(PlaceBeside(reading.frameGeometry(), frame, available));
+}
+
+QPoint PlaceBeside(const QRect& reading, const QSize& frame, const QRect& screen) {
+    const int top = std::max(screen.top(), std::min(reading.top(), screen.bottom() + 1 -
+                                                                       frame.height()));
+    const int right = reading.right() + 1 + Gap;
+    if (right + frame.width() <= screen.right() + 1)
+        return {right, top};
+    const int left = reading.left() - Gap - frame.width();
+    if (left >= screen.left())
+        return {left, top};
+    return {std::max(screen.left(), screen.right() + 1 - frame.width()), top};
+}
+
+} // namespace quarvel
