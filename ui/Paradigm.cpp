@@ -34,8 +34,9 @@ constexpr Control Controls[] = {
 };
 // clang-format on
 
-// Room between the reading window and this one, in pixels.
+// Room between the reading window and this one, and above and below a row's line, in pixels.
 constexpr int Gap = 8;
+constexpr int RowPadding = 6;
 // The looked-up form's cell.
 const QColor LookedUpBackground(255, 255, 160);
 
@@ -56,8 +57,11 @@ void Paradigm::createControls() {
     formTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     formTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     formTable_->setTabKeyNavigation(false);
-    formTable_->setWordWrap(false);
-    formTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as a line of text; a cell of several forms wraps between them.
+    formTable_->setWordWrap(true);
+    const int line = formTable_->fontMetrics().height() + RowPadding;
+    formTable_->verticalHeader()->setMinimumSectionSize(line);
+    formTable_->verticalHeader()->setDefaultSectionSize(line);
     formTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     formTable_->setFocus();
 }
@@ -154,22 +158,41 @@ void Paradigm::setLanguage(std::int16_t language) {
     for (const std::string& column : table_.columns)
         columns << full(column);
     formTable_->setHorizontalHeaderLabels(columns);
-    QStringList rows;
     const QString lookedUp = FromCore(HeadingText("lookedup", HeadingStyle::Full, language));
+    std::string group;
     for (int row = 0; row < formTable_->rowCount(); ++row) {
         const ParadigmRow& cells = table_.rows[static_cast<std::size_t>(row)];
+        auto* heading = new QTableWidgetItem;
         if (cells.cells.empty()) {
-            rows << QString();
-            formTable_->item(row, 0)->setText(full(cells.heading.front()));
-            continue;
+            group = cells.heading.front();
+            formTable_->item(row, 0)->setText(full(group));
+        } else {
+            // On screen the group's title row says what the headings of its rows leave out; a
+            // screen reader, which reads a cell with its row's heading, hears the heading whole.
+            std::vector<std::string> shown;
+            for (const std::string& word : cells.heading)
+                if (word != group)
+                    shown.push_back(word);
+            if (shown.empty())
+                shown = cells.heading;
+            heading->setText(FromCore(RowHeadingText(shown, language)));
+            heading->setData(Qt::AccessibleTextRole,
+                             FromCore(RowHeadingText(cells.heading, language)));
         }
-        rows << FromCore(RowHeadingText(cells.heading, language));
+        formTable_->setVerticalHeaderItem(row, heading);
         for (std::size_t column = 0; column < cells.cells.size(); ++column)
             if (cells.cells[column].lookedUp)
                 formTable_->item(row, static_cast<int>(column))
                     ->setData(Qt::AccessibleDescriptionRole, lookedUp);
     }
-    formTable_->setVerticalHeaderLabels(rows);
+    if (isVisible())
+        formTable_->resizeRowsToContents();
+}
+
+void Paradigm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The columns have their widths now; a cell too long for its column wraps.
+    formTable_->resizeRowsToContents();
 }
 
 void Paradigm::placeBeside(QWidget& reading) {

@@ -40,6 +40,9 @@ signals:
     // modifier state.
     void keyDown(int keyCode, int modifiers);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void closeByKey();
 
