@@ -29,10 +29,16 @@ struct ParadigmRow {
     bool operator==(const ParadigmRow&) const = default;
 };
 
+// The class of word a table is laid out for.
+enum class ParadigmKind { Noun, Adjective, Verb, Other };
+
 // One headword's paradigm as a school grammar prints it. Headings are words of the analysis
 // vocabulary (and "pos", "form"), to be printed in the interface language.
 struct ParadigmTable {
-    std::vector<std::string> principalParts; // verbs only, long vowels expanded
+    ParadigmKind kind = ParadigmKind::Other;
+    // The forms that head the table, long vowels expanded: a verb's principal parts, a noun's
+    // nominative and genitive, an adjective's nominatives; none for other words.
+    std::vector<std::string> principalParts;
     std::vector<std::string> columns;        // {"sg", "pl"}, {"m", "f", "n"}, {"act", "pass"}
     std::vector<ParadigmRow> rows;
 

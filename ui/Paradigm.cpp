@@ -146,14 +146,16 @@ void Paradigm::setLanguage(std::int16_t language) {
     while (!headword.empty() && (headword.back() == ',' || headword.back() == ' '))
         headword.pop_back();
     setWindowTitle(full("paradigm") + QStringLiteral(": ") + FromCore(headword));
-    if (table_.principalParts.empty()) {
+    // A verb is headed by its principal parts, another word by the forms a dictionary gives.
+    std::string parts;
+    for (const std::string& part : table_.principalParts)
+        parts += (parts.empty() ? "" : ", ") + part;
+    if (parts.empty())
         partsLabel_->setText(FromCore(headword));
-    } else {
-        std::string parts;
-        for (const std::string& part : table_.principalParts)
-            parts += (parts.empty() ? "" : ", ") + part;
+    else if (table_.kind == ParadigmKind::Verb)
         partsLabel_->setText(full("parts") + QStringLiteral(": ") + FromCore(parts));
-    }
+    else
+        partsLabel_->setText(FromCore(parts));
     QStringList columns;
     for (const std::string& column : table_.columns)
         columns << full(column);

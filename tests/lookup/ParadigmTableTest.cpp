@@ -83,11 +83,36 @@ TEST(ParadigmTableTest, NounsHaveTheCasesDownAndTheNumbersAcross) {
         headings.push_back(row.heading);
     EXPECT_EQ(headings, (std::vector<Heading>{{"nom"}, {"gen"}, {"dat"}, {"acc"}, {"abl"},
                                               {"voc"}}));
-    EXPECT_TRUE(rosa.principalParts.empty());
     // A locative gets a row of its own, after the vocative; a noun without a singular has no
     // singular column.
     EXPECT_EQ(BuildParadigm(Block(fixtures::Roma), "").rows.back().heading, Heading{"loc"});
     EXPECT_EQ(BuildParadigm(Block(fixtures::Arma), "").columns, Heading{"pl"});
+}
+
+TEST(ParadigmTableTest, EachTableIsHeadedAsADictionaryHeadsTheWord) {
+    struct Row {
+        const char* name;
+        const char* fixture;
+        ParadigmKind kind;
+        std::vector<const char*> parts; // UTF-8 here
+    } rows[] = {
+        {"noun: nominative and genitive", fixtures::Rosa, ParadigmKind::Noun, {"rosa", "rosae"}},
+        {"noun without a singular", fixtures::Arma, ParadigmKind::Noun, {"arma", "armôrum"}},
+        {"adjective: its three nominatives", fixtures::Bonus, ParadigmKind::Adjective,
+         {"bonus", "bona", "bonum"}},
+        {"adjective of one ending", fixtures::Felix, ParadigmKind::Adjective, {"fêlîx"}},
+        {"pronoun", fixtures::Hic, ParadigmKind::Adjective, {"hic", "haec", "hoc"}},
+        {"verb", fixtures::Possum, ParadigmKind::Verb, {"possum", "posse", "potuî"}},
+        {"indeclinable", fixtures::A, ParadigmKind::Other, {}},
+    };
+    for (const Row& row : rows) {
+        const ParadigmTable table = BuildParadigm(Block(row.fixture), "");
+        std::vector<std::string> parts;
+        for (const char* part : row.parts)
+            parts.push_back(Cp(part));
+        EXPECT_EQ(table.kind, row.kind) << row.name;
+        EXPECT_EQ(table.principalParts, parts) << row.name;
+    }
 }
 
 TEST(ParadigmTableTest, NounCellsHoldTheMarkedFormsOfEachDeclension) {
@@ -235,8 +260,32 @@ TEST(ParadigmTableTest, VerbCellsHoldEachSlotsForms) {
          true},
         {"a tense without forms of a voice", fixtures::Amo, "", {"impf", "ind", "1", "pl"}, "pass",
          "", false},
-        {"a perfect passive is not made up", fixtures::Amo, "", {"perf", "ind", "1", "sg"}, "pass",
-         "", false},
+        {"the perfect passive is the participle with sum", fixtures::Amo, "amatus",
+         {"perf", "ind", "1", "sg"}, "pass", "amâtus sum", false},
+        {"pluperfect subjunctive passive", fixtures::Amo, "", {"plup", "subj", "3", "sg"}, "pass",
+         "amâtus esset", false},
+        {"future perfect passive", fixtures::Amo, "", {"futp", "ind", "2", "sg"}, "pass",
+         "amâtus eris", false},
+        {"no plural participle, no plural made of it", fixtures::Amo, "", {"perf", "ind", "1", "pl"},
+         "pass", "", false},
+        {"the active perfect is the headword's own", fixtures::Amo, "", {"perf", "ind", "1", "sg"},
+         "act", "amâvî", false},
+        {"perfect passive infinitive", fixtures::Amo, "", {"perf", "inf"}, "pass", "amâtus esse",
+         false},
+        {"future active infinitive", fixtures::Amo, "", {"fut", "inf"}, "act", "amâtûrus esse",
+         false},
+        {"future passive infinitive", fixtures::Amo, "", {"fut", "inf"}, "pass", "amâtum îrî",
+         false},
+        {"a deponent's perfect", fixtures::Hortor, "", {"perf", "ind", "3", "sg"}, "dep",
+         "hortâtus est", false},
+        {"a deponent's perfect infinitive", fixtures::Hortor, "", {"perf", "inf"}, "dep",
+         "hortâtus esse", false},
+        {"a semi-deponent's perfect", fixtures::Audeo, "", {"perf", "ind", "1", "sg"}, "dep",
+         "ausus sum", false},
+        {"fio's perfect", fixtures::Fio, "", {"perf", "subj", "1", "sg"}, "pass", "factus sim",
+         false},
+        {"sum has its own future infinitive", fixtures::Sum, "", {"fut", "inf"}, "act", "fore",
+         false},
         {"subjunctive", fixtures::Amo, "", {"impf", "subj", "1", "sg"}, "act", "amârem", false},
         {"imperative", fixtures::Amo, "", {"pres", "impv", "2", "pl"}, "act", "amâte", false},
         {"future imperative", fixtures::Amo, "", {"fut", "impv", "3", "sg"}, "act", "amâtô", false},
@@ -300,7 +349,9 @@ TEST(ParadigmTableTest, OtherWordsHaveARowForEachAnalysis) {
     ASSERT_EQ(a.rows.size(), 1u);
     EXPECT_EQ(a.rows[0], (ParadigmRow{{"prep"}, {{Cp("â, ab"), true}}}));
     // A headword without analyses has an empty table.
-    EXPECT_EQ(BuildParadigm({}, "ab"), (ParadigmTable{{}, {"form"}, {}}));
+    const ParadigmTable none = BuildParadigm({}, "ab");
+    EXPECT_EQ(none.columns, Heading{"form"});
+    EXPECT_TRUE(none.rows.empty());
 }
 
 } // namespace
