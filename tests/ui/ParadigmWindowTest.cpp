@@ -2,6 +2,7 @@
 #include "Paradigm.h"
 #include "ReaderTest.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -100,6 +101,28 @@ TEST_F(ParadigmWindowTest, TheLanguageKeySwitchesItsHeadingsInEitherWindow) {
     Key(&Main(), Qt::Key_F5);
     EXPECT_EQ(ColumnHeading(0), QStringLiteral("Singularis"));
     EXPECT_EQ(Captions(), ExpectedCaptions(0));
+}
+
+TEST_F(ParadigmWindowTest, AScreenReaderHearsEachCellWithItsHeadings) {
+    LookUpAt(11); // "omnis"
+    Key(&Main(), Quarvel::ParadigmKey);
+    ASSERT_NE(Window(), nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("omne"));
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->rowHeaderCells().size(), 1);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->rowHeaderCells().front()->text(QAccessible::Name),
+              QStringLiteral("nom. sing."));
+    EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name),
+              QStringLiteral("Neutrum"));
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Description),
+              QStringLiteral("verbum quaesitum"));
 }
 
 TEST_F(ParadigmWindowTest, EscapeHidesItAndTheReadingGoesOnWhileItIsOpen) {
