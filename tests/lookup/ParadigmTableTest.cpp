@@ -36,6 +36,22 @@ std::string Cp(const char* utf8) {
     return text;
 }
 
+std::vector<std::string> CpEach(const std::vector<const char*>& utf8) {
+    std::vector<std::string> texts;
+    for (const char* text : utf8)
+        texts.push_back(Cp(text));
+    return texts;
+}
+
+// The headings of the title rows, in order.
+std::vector<Heading> Titles(const ParadigmTable& table) {
+    std::vector<Heading> titles;
+    for (const ParadigmRow& row : table.rows)
+        if (row.cells.empty())
+            titles.push_back(row.heading);
+    return titles;
+}
+
 // The cell of the row with that heading in the named column (the one cell of a row that has
 // one); a row missing fails the test. Title rows are passed over.
 ParadigmCell CellAt(const ParadigmTable& table, const Heading& heading, const std::string& column,
@@ -107,9 +123,7 @@ TEST(ParadigmTableTest, EachTableIsHeadedAsADictionaryHeadsTheWord) {
     };
     for (const Row& row : rows) {
         const ParadigmTable table = BuildParadigm(Block(row.fixture), "");
-        std::vector<std::string> parts;
-        for (const char* part : row.parts)
-            parts.push_back(Cp(part));
+        const std::vector<std::string> parts = CpEach(row.parts);
         EXPECT_EQ(table.kind, row.kind) << row.name;
         EXPECT_EQ(table.principalParts, parts) << row.name;
     }
@@ -151,11 +165,7 @@ TEST(ParadigmTableTest, NounCellsHoldTheMarkedFormsOfEachDeclension) {
 TEST(ParadigmTableTest, AdjectivesHaveTheGendersAcrossThenTheirComparisonAndAdverbs) {
     const ParadigmTable bonus = BuildParadigm(Block(fixtures::Bonus), "");
     EXPECT_EQ(bonus.columns, (Heading{"m", "f", "n"}));
-    std::vector<Heading> titles;
-    for (const ParadigmRow& row : bonus.rows)
-        if (row.cells.empty())
-            titles.push_back(row.heading);
-    EXPECT_EQ(titles, (std::vector<Heading>{{"pos"}, {"comp"}, {"sup"}, {"adv"}}));
+    EXPECT_EQ(Titles(bonus), (std::vector<Heading>{{"pos"}, {"comp"}, {"sup"}, {"adv"}}));
     ASSERT_GE(bonus.rows.size(), 3u);
     EXPECT_EQ(bonus.rows[1].heading, (Heading{"nom", "sg"}));
     EXPECT_EQ(bonus.rows[7].heading, (Heading{"nom", "pl"}));
@@ -220,9 +230,7 @@ TEST(ParadigmTableTest, VerbsHaveTheirPrincipalPartsAndVoicesAcross) {
     };
     for (const Row& row : rows) {
         const ParadigmTable table = BuildParadigm(Block(row.fixture), "");
-        std::vector<std::string> parts;
-        for (const char* part : row.parts)
-            parts.push_back(Cp(part));
+        const std::vector<std::string> parts = CpEach(row.parts);
         EXPECT_EQ(table.principalParts, parts) << row.name;
         EXPECT_EQ(table.columns, row.columns) << row.name;
     }
@@ -230,11 +238,7 @@ TEST(ParadigmTableTest, VerbsHaveTheirPrincipalPartsAndVoicesAcross) {
 
 TEST(ParadigmTableTest, VerbRowsFollowTheGrammarsOrder) {
     const ParadigmTable amo = BuildParadigm(Block(fixtures::Amo), "");
-    std::vector<Heading> titles;
-    for (const ParadigmRow& row : amo.rows)
-        if (row.cells.empty())
-            titles.push_back(row.heading);
-    EXPECT_EQ(titles, (std::vector<Heading>{{"ind"}, {"subj"}, {"impv"}, {"inf"}, {"part"},
+    EXPECT_EQ(Titles(amo), (std::vector<Heading>{{"ind"}, {"subj"}, {"impv"}, {"inf"}, {"part"},
                                             {"ger"}, {"gerv"}, {"supine"}}));
     ASSERT_GE(amo.rows.size(), 7u);
     const std::vector<Heading> present = {
