@@ -2,6 +2,7 @@
 #include "ParadigmSlots.h"
 
 #include "VowelMarks.h"
+#include "WordAnalyses.h"
 
 #include <algorithm>
 #include <iterator>

@@ -104,15 +104,6 @@ void BuildOther(TableBuilder& b) {
 
 } // namespace
 
-std::string UnmarkedForm(std::string_view marked) {
-    std::string form;
-    form.reserve(marked.size());
-    for (char c : marked)
-        if (c != '~')
-            form += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return form;
-}
-
 ParadigmTable BuildParadigm(const FormBlock& block, std::string_view lookedUp) {
     TableBuilder builder(block, lookedUp);
     if (builder.AnyWord(&Slot::mood)) {

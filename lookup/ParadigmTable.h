@@ -53,7 +53,4 @@ struct ParadigmTable {
 // analysis. Slots the block has no form for stay empty.
 ParadigmTable BuildParadigm(const FormBlock& block, std::string_view lookedUp);
 
-// The form as the index writes it: "~" dropped, capitals lowered.
-std::string UnmarkedForm(std::string_view marked);
-
 } // namespace quarvel

@@ -20,6 +20,9 @@ const LanguageTexts English = {
     "Place the pointer on the word and double-click the mouse button.",
     "Write the paragraph number. (1-21)",
     "About this work",
+    "no entry found",
+    " more entry not shown",
+    " more entries not shown",
 };
 
 const LanguageTexts Latin = {
@@ -37,6 +40,9 @@ const LanguageTexts Latin = {
     "     Pone sagittam in verbo et bis preme murem.",
     "Scribe numerum capituli. (1-21)",
     "De hoc opere",
+    "nihil inventum",
+    " aliud vocabulum non ostensum",
+    " alia vocabula non ostensa",
 };
 
 } // namespace

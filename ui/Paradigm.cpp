@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "KeyPreview.h"
 #include "Layout.h"
+#include "AnalysisWords.h"
 #include "ParadigmHeadings.h"
 #include "VowelMarks.h"
 
@@ -139,7 +140,7 @@ void Paradigm::fillCells() {
 void Paradigm::setLanguage(std::int16_t language) {
     language_ = language;
     auto full = [language](const std::string& word) {
-        return FromCore(HeadingText(word, HeadingStyle::Full, language));
+        return FromCore(std::string(HeadingTitle(word, language)));
     };
     std::string headword = key_;
     ExpandVowelMarks(headword);
@@ -160,7 +161,7 @@ void Paradigm::setLanguage(std::int16_t language) {
     for (const std::string& column : table_.columns)
         columns << full(column);
     formTable_->setHorizontalHeaderLabels(columns);
-    const QString lookedUp = FromCore(HeadingText("lookedup", HeadingStyle::Full, language));
+    const QString lookedUp = full("lookedup");
     std::string group;
     for (int row = 0; row < formTable_->rowCount(); ++row) {
         const ParadigmRow& cells = table_.rows[static_cast<std::size_t>(row)];
@@ -177,9 +178,9 @@ void Paradigm::setLanguage(std::int16_t language) {
                     shown.push_back(word);
             if (shown.empty())
                 shown = cells.heading;
-            heading->setText(FromCore(RowHeadingText(shown, language)));
+            heading->setText(FromCore(PrintAnalysis(shown, language)));
             heading->setData(Qt::AccessibleTextRole,
-                             FromCore(RowHeadingText(cells.heading, language)));
+                             FromCore(PrintAnalysis(cells.heading, language)));
         }
         formTable_->setVerticalHeaderItem(row, heading);
         for (std::size_t column = 0; column < cells.cells.size(); ++column)

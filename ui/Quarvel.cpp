@@ -6,11 +6,11 @@
 #include "Cp1252.h"
 #include "KeyPreview.h"
 #include "Layout.h"
+#include "LexBox.h"
 #include "Session.h"
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QInputDialog>
@@ -72,7 +72,7 @@ void Quarvel::createControls() {
 
     latinTextBox_ = Named(new CaptureTextBox(client), "LatinTextBox");
     noteBox_ = Named(new EditableTextBox(client), "NoteBox");
-    lexBox_ = Named(new ShowOnlyBox(client), "LexBox");
+    lexBox_ = Named(new LexBox(client), "LexBox");
     revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
     noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");
     forButton_ =
@@ -142,7 +142,7 @@ void Quarvel::connectControls() {
     connect(choosePref_, &QAction::triggered, this, &Quarvel::showAbout);
     connect(chooseExit_, &QAction::triggered, this, &Quarvel::exitReading);
     // An entry of LexBox opens its paradigm by a double-click, the first entry by a key.
-    lexBox_->viewport()->installEventFilter(this);
+    connect(lexBox_, &LexBox::entryDoubleClicked, this, &Quarvel::showParadigm);
     auto* paradigmKey = new QShortcut(QKeySequence(ParadigmKey), this);
     connect(paradigmKey, &QShortcut::activated, this, &Quarvel::showFirstParadigm);
 }
@@ -162,7 +162,7 @@ QPlainTextEdit* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }
 
-QPlainTextEdit* Quarvel::lexBox() const {
+LexBox* Quarvel::lexBox() const {
     return lexBox_;
 }
 
@@ -238,21 +238,13 @@ void Quarvel::switchLanguage(int keyCode, int modifiers) {
     session_.SwitchLanguage(keyCode, modifiers);
 }
 
-bool Quarvel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lexBox_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            // Each entry is one line of the box's text, however it wraps.
-            const int entry = lexBox_->cursorForPosition(mouse->position().toPoint()).blockNumber();
-            session_.Attempt([this, entry] { session_.ShowParadigm(static_cast<std::size_t>(entry)); });
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+void Quarvel::showParadigm(int entry) {
+    if (entry >= 0)
+        session_.Attempt([this, entry] { session_.ShowParadigm(static_cast<std::size_t>(entry)); });
 }
 
 void Quarvel::showFirstParadigm() {
-    session_.Attempt([this] { session_.ShowParadigm(0); });
+    showParadigm(0);
 }
 
 } // namespace quarvel

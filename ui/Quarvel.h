@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Captions.h"
+#include "LexBox.h"
 #include "ReadingDisplay.h"
 
 #include <QMainWindow>
@@ -15,8 +16,8 @@ class QPushButton;
 namespace quarvel {
 
 class CaptureTextBox;
+
 class Session;
-class ShowOnlyBox;
 
 // The main window: the paragraph on show as Latin text or notes, the definitions of the word
 // last looked up, the step buttons and the menu bar. It forwards every action to the session's
@@ -32,7 +33,7 @@ public:
     void load();
 
     QPlainTextEdit* box(Box which) const;
-    QPlainTextEdit* lexBox() const;
+    LexBox* lexBox() const;
     QPushButton* noteButton() const { return noteButton_; }
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
@@ -41,7 +42,6 @@ public:
     static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -57,6 +57,7 @@ private slots:
     void exitReading();
     void switchLanguage(int keyCode, int modifiers);
     void keepMenuOnTheBar();
+    void showParadigm(int entry);
     void showFirstParadigm();
 
 private:
@@ -69,7 +70,7 @@ private:
     Session& session_;
     CaptureTextBox* latinTextBox_ = nullptr;
     QPlainTextEdit* noteBox_ = nullptr;
-    ShowOnlyBox* lexBox_ = nullptr;
+    LexBox* lexBox_ = nullptr;
     QPushButton* revButton_ = nullptr;
     QPushButton* noteButton_ = nullptr;
     QPushButton* forButton_ = nullptr;

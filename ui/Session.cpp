@@ -38,8 +38,10 @@ Session::Session(Folder& folder)
     : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
       mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
       titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
-      reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_),
-      capture_(selection_, clipboard_, lookup_) {}
+      reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_, flags_),
+      capture_(selection_, clipboard_, lookup_) {
+    language_.Follow(lookup_);
+}
 
 Session::~Session() {
     delete aboutWindow_;
@@ -117,18 +119,15 @@ void Session::ShowAboutWindow() {
 }
 
 void Session::ShowParadigm(std::size_t entry) {
-    if (entry >= lookup_.Keys.size())
+    if (entry >= lookup_.ShownKeys().size())
         return;
-    const std::string& key = lookup_.Keys[entry];
+    const std::string key = lookup_.ShownKeys()[entry];
     const FormBlock block = ReadFormBlocks(folder_, {key}).front();
     if (block.empty()) {
         QApplication::beep();
         return;
     }
-    // After a lookup the word stands between two "/".
-    std::string word = lookup_.Word;
-    if (word.size() >= 2 && word.front() == '/' && word.back() == '/')
-        word = word.substr(1, word.size() - 2);
+    const std::string& word = lookup_.ShownWord();
     if (!paradigmWindow_) {
         paradigmWindow_ = std::make_unique<Paradigm>();
         QObject::connect(paradigmWindow_.get(), &Paradigm::keyDown, paradigmWindow_.get(),

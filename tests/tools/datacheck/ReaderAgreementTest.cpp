@@ -32,7 +32,7 @@ public:
 
 class RecordingBox : public DefinitionBox {
 public:
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
 
     std::string text;
 };
