@@ -3,6 +3,7 @@
 
 // Each file of figures adds its figures, each with its floor, for RunAndTabulate.
 
+#include "DataFiles.h"
 #include "RatioTable.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 //
 //   quarvel_bench_memory [FOLDER]
 
+#include "DataFiles.h"
 #include "LookupBenchData.h"
 #include "LexiconLookup.h"
 

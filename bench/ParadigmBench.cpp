@@ -11,7 +11,7 @@
 #include "ParadigmTable.h"
 #include "RatioTable.h"
 #include "Cp1252.h"
-#include "Folder.h"
+#include "DataFiles.h"
 
 #include <QApplication>
 #include <QDir>

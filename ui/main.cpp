@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Failure.h"
-#include "Folder.h"
+#include "DataFiles.h"
 #include "Session.h"
 
 #include <exception>

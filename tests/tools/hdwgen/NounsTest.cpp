@@ -122,7 +122,7 @@ TEST(Nouns, DeclineEveryCaseOfEachDeclension) {
 
 TEST(Nouns, NominativeComesFirst) {
     for (const NounRow& row : kNouns) {
-        EXPECT_EQ(DeclineNoun(row.declension, row.parts).front(), row.parts[0]) << row.name;
+        EXPECT_EQ(DeclineNoun(row.declension, row.parts).front().marked, row.parts[0]) << row.name;
     }
 }
 
