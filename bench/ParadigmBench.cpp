@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,5 +148,27 @@ int main(int argc, char** argv) {
         return ms <= FrameMs ? std::string()
                              : "opened in " + std::to_string(ms) + " ms, more than a frame";
     };
-    return quarvel::bench::RunAndTabulate({figure}, repetitions, "") == 0 ? 0 : 1;
+    // The first opening makes the window too; its floor makes a bare table widget of the same
+    // size and shows the same texts in it.
+    std::unique_ptr<quarvel::Paradigm> fresh;
+    std::unique_ptr<QTableWidget> bare;
+    quarvel::bench::Figure first;
+    first.label = "paradigm window made and opened, " + key;
+    first.passes = 3;
+    first.target = 3;
+    first.run = [&] {
+        fresh = std::make_unique<quarvel::Paradigm>();
+        const quarvel::FormBlock block = quarvel::ReadFormBlocks(folder, {key}).front();
+        fresh->showTable(key, quarvel::BuildParadigm(block, word), 0);
+        fresh->show();
+        fresh->formTable()->viewport()->repaint();
+    };
+    first.floors = {[&] {
+        bare = std::make_unique<QTableWidget>();
+        bare->resize(window.formTable()->size());
+        SetTexts(*bare, texts);
+        bare->show();
+        bare->viewport()->repaint();
+    }};
+    return quarvel::bench::RunAndTabulate({figure, first}, repetitions, "") == 0 ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 # Runs the real program under a private X server on the shipped reading: looks up "annos" and
 # opens its paradigm by a double-click on the entry and by F6, switches its headings with F5 in
 # either window, closes it with Escape; then the same for "dicit", a verb of the text, while the
-# reading goes on beside it. The form file is the shipped one, or while there is none, the test's
-# own blocks of the two headwords. Usage: paradigm_window.sh path/to/quarvel [shots folder]
+# reading goes on beside it; with a shots folder given, the two tables' pictures go there.
+# Usage: paradigm_window.sh path/to/quarvel [shots folder]
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
 # shellcheck source=../support/xvfb.sh
@@ -14,12 +14,7 @@ shots=${2:-}
 start_xvfb
 data="$work/data"
 mkdir -p "$data"
-cp "$top"/data/{quarvel.txt,quahdwds.dat,qualex.txt,preface.doc} "$data/"
-if [ -f "$top/data/quaforms.dat" ]; then
-    cp "$top/data/quaforms.dat" "$data/"
-else
-    cp "$here/paradigm-forms.dat" "$data/quaforms.dat"
-fi
+cp "$top"/data/{quarvel.txt,quahdwds.dat,qualex.txt,quaforms.dat,preface.doc} "$data/"
 start_reader "$data"
 continue_reading
 
