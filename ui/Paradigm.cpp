@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <string_view>
 
 namespace quarvel {
 
@@ -34,6 +35,14 @@ constexpr Control Controls[] = {
     {"FormTable",  {120, 480, 6360, 6600},   White, Black, {},     NoBar,  0, Shown,   Enabled},
 };
 // clang-format on
+
+// The layout table's row of a control.
+constexpr const Control& RowNamed(std::string_view name) {
+    for (const Control& row : Controls)
+        if (name == row.name)
+            return row;
+    throw "no such control";
+}
 
 // Room between the reading window and this one, and above and below a row's line, in pixels.
 constexpr int Gap = 8;
@@ -118,8 +127,8 @@ void Paradigm::fillCells() {
     bold.setBold(true);
     for (int row = 0; row < table.rowCount(); ++row) {
         const ParadigmRow& cells = table_.rows[static_cast<std::size_t>(row)];
-        if (cells.cells.empty() || cells.cells.size() < table_.columns.size())
-            table.setSpan(row, 0, 1, std::max(1, table.columnCount()));
+        if (table.columnCount() > 1 && cells.cells.size() < table_.columns.size())
+            table.setSpan(row, 0, 1, table.columnCount());
         for (std::size_t column = 0; column < cells.cells.size(); ++column) {
             const ParadigmCell& cell = cells.cells[column];
             auto* item = new QTableWidgetItem(FromCore(cell.text));
@@ -190,6 +199,16 @@ void Paradigm::setLanguage(std::int16_t language) {
     }
     if (isVisible())
         formTable_->resizeRowsToContents();
+}
+
+void Paradigm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The table takes what the window grows by beyond the size its layout table gives it.
+    const QRect table = layout::Pixels(RowNamed("FormTable").rect);
+    const QSize client = layout::Pixels(Frame.frame).size();
+    formTable_->resize(std::max(table.width(), table.width() + width() - client.width()),
+                       std::max(table.height(), table.height() + height() - client.height()));
+    partsLabel_->resize(formTable_->width(), partsLabel_->height());
 }
 
 void Paradigm::showEvent(QShowEvent* event) {

@@ -41,6 +41,7 @@ signals:
     void keyDown(int keyCode, int modifiers);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private slots:

@@ -147,6 +147,16 @@ TEST_F(ParadigmWindowTest, ItOpensBesideTheReadingWindow) {
                           Main().screen()->availableGeometry()));
 }
 
+TEST_F(ParadigmWindowTest, ItsTableGrowsWithTheWindow) {
+    LookUpAt(0);
+    Key(&Main(), Quarvel::ParadigmKey);
+    ASSERT_NE(Window(), nullptr);
+    const QSize before = Table()->size();
+    Window()->resize(Window()->size() + QSize(100, 60));
+    EXPECT_EQ(Table()->size(), before + QSize(100, 60));
+    EXPECT_EQ(Window()->partsLabel()->width(), Table()->width());
+}
+
 TEST_F(ParadigmWindowTest, NothingOpensWithoutFormsOrEntries) {
     Key(&Main(), Quarvel::ParadigmKey);
     EXPECT_EQ(Window(), nullptr) << "no lookup yet";
