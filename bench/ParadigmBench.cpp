@@ -6,12 +6,12 @@
 //
 //   quarvel_bench_paradigm [--data=FOLDER] [--repetitions=N]
 
+#include "Cp1252.h"
+#include "DataFiles.h"
 #include "FormFile.h"
 #include "Paradigm.h"
 #include "ParadigmTable.h"
 #include "RatioTable.h"
-#include "Cp1252.h"
-#include "DataFiles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::string_view Degrees[] = {"comp", "sup"};
 constexpr std::string_view Tenses[] = {"pres", "impf", "fut", "perf", "plup", "futp"};
-constexpr std::string_view Moods[] = {"ind", "subj", "impv", "inf", "part", "ger", "gerv", "supine"};
+constexpr std::string_view Moods[] = {"ind",  "subj", "impv", "inf",
+                                      "part", "ger",  "gerv", "supine"};
 
-template <std::size_t N>
-bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
+template <std::size_t N> bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 

@@ -16,9 +16,9 @@ void DictionaryParts(TableBuilder& b, std::initializer_list<Want> slots) {
     for (const Want& want : slots) {
         const std::string text = b.Cell(want).text;
         const std::string first = text.substr(0, text.find(", "));
-        if (!first.empty() && std::find(b.table.principalParts.begin(),
-                                        b.table.principalParts.end(),
-                                        first) == b.table.principalParts.end())
+        if (!first.empty() &&
+            std::find(b.table.principalParts.begin(), b.table.principalParts.end(), first) ==
+                b.table.principalParts.end())
             b.table.principalParts.push_back(first);
     }
 }
@@ -28,10 +28,11 @@ void BuildNoun(TableBuilder& b) {
     for (std::string_view number : Numbers)
         if (b.Has({.number = number}))
             b.table.columns.emplace_back(number);
-    const std::string_view number =
-        b.table.columns.empty() ? std::string_view("sg") : std::string_view(b.table.columns.front());
-    DictionaryParts(b, {{.gramCase = "nom", .number = number},
-                        {.gramCase = "gen", .number = number}});
+    const std::string_view number = b.table.columns.empty()
+                                        ? std::string_view("sg")
+                                        : std::string_view(b.table.columns.front());
+    DictionaryParts(b,
+                    {{.gramCase = "nom", .number = number}, {.gramCase = "gen", .number = number}});
     for (std::string_view gramCase : Cases) {
         if (gramCase == "loc" && !b.Has({.gramCase = "loc"}))
             continue;
@@ -71,8 +72,11 @@ void BuildAdjective(TableBuilder& b) {
                 heading.emplace_back(number);
                 std::vector<ParadigmCell> cells;
                 for (std::string_view gender : Genders)
-                    cells.push_back(b.Cell({.gramCase = gramCase, .number = number,
-                                            .gender = gender, .degree = degree, .mood = "-"}));
+                    cells.push_back(b.Cell({.gramCase = gramCase,
+                                            .number = number,
+                                            .gender = gender,
+                                            .degree = degree,
+                                            .mood = "-"}));
                 b.Row(std::move(heading), std::move(cells));
             }
     }

@@ -39,7 +39,7 @@ struct ParadigmTable {
     // The forms that head the table, long vowels expanded: a verb's principal parts, a noun's
     // nominative and genitive, an adjective's nominatives; none for other words.
     std::vector<std::string> principalParts;
-    std::vector<std::string> columns;        // {"sg", "pl"}, {"m", "f", "n"}, {"act", "pass"}
+    std::vector<std::string> columns; // {"sg", "pl"}, {"m", "f", "n"}, {"act", "pass"}
     std::vector<ParadigmRow> rows;
 
     bool operator==(const ParadigmTable&) const = default;

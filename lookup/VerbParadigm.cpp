@@ -48,13 +48,20 @@ std::string_view FirstForm(const TableBuilder& b, const Want& want) {
 // for the singular of a verb that has only the neuter (an impersonal passive), the neuter.
 std::string_view PerfectParticiple(const TableBuilder& b, std::string_view voice,
                                    std::string_view number, bool thirdPerson) {
-    const std::string_view masculine = FirstForm(
-        b, {.gramCase = "nom", .number = number, .gender = "m", .tense = "perf", .voice = voice,
-            .mood = "part"});
+    const std::string_view masculine = FirstForm(b, {.gramCase = "nom",
+                                                     .number = number,
+                                                     .gender = "m",
+                                                     .tense = "perf",
+                                                     .voice = voice,
+                                                     .mood = "part"});
     if (!masculine.empty() || number != "sg" || !thirdPerson)
         return masculine;
-    return FirstForm(b, {.gramCase = "nom", .number = "sg", .gender = "n", .tense = "perf",
-                         .voice = voice, .mood = "part"});
+    return FirstForm(b, {.gramCase = "nom",
+                         .number = "sg",
+                         .gender = "n",
+                         .tense = "perf",
+                         .voice = voice,
+                         .mood = "part"});
 }
 
 bool HasPerfectParticiple(const TableBuilder& b) {
@@ -68,8 +75,11 @@ bool HasPerfectParticiple(const TableBuilder& b) {
 // deponent, the participle with "sum".
 ParadigmCell FiniteCell(const TableBuilder& b, std::string_view tense, std::string_view mood,
                         std::size_t person, std::string_view number, std::string_view voice) {
-    ParadigmCell cell = b.Cell({.number = number, .person = Persons[person], .tense = tense,
-                                .voice = voice, .mood = mood});
+    ParadigmCell cell = b.Cell({.number = number,
+                                .person = Persons[person],
+                                .tense = tense,
+                                .voice = voice,
+                                .mood = mood});
     const std::string_view sum = SumForm(tense, mood, person + (number == "pl" ? 3 : 0));
     if (!cell.text.empty() || sum.empty() || voice == "act")
         return cell;
@@ -132,11 +142,19 @@ std::string MadeInfinitive(const TableBuilder& b, std::string_view tense, std::s
     std::string_view first;
     std::string_view second = " esse";
     if (tense == "perf" && voice != "act")
-        first = FirstForm(b, {.gramCase = "nom", .number = "sg", .gender = "m", .tense = "perf",
-                              .voice = voice, .mood = "part"});
+        first = FirstForm(b, {.gramCase = "nom",
+                              .number = "sg",
+                              .gender = "m",
+                              .tense = "perf",
+                              .voice = voice,
+                              .mood = "part"});
     else if (tense == "fut" && voice == "act")
-        first = FirstForm(b, {.gramCase = "nom", .number = "sg", .gender = "m", .tense = "fut",
-                              .voice = "act", .mood = "part"});
+        first = FirstForm(b, {.gramCase = "nom",
+                              .number = "sg",
+                              .gender = "m",
+                              .tense = "fut",
+                              .voice = "act",
+                              .mood = "part"});
     else if (tense == "fut" && voice == "pass") {
         first = FirstForm(b, {.gramCase = "acc", .mood = "supine"});
         second = " ~ir~i";
@@ -242,14 +260,18 @@ void AddPart(TableBuilder& b, std::initializer_list<Want> choices) {
 // participle; without a perfect of its own, the perfect participle. A part the verb lacks is
 // left out.
 void PrincipalParts(TableBuilder& b) {
-    const bool deponent = !b.Has({.number = "sg", .person = "1", .tense = "pres", .voice = "act",
-                                  .mood = "ind"}) &&
-                          b.Has({.voice = "dep"});
+    const bool deponent =
+        !b.Has({.number = "sg", .person = "1", .tense = "pres", .voice = "act", .mood = "ind"}) &&
+        b.Has({.voice = "dep"});
     const std::string_view voice = deponent ? "dep" : "act";
-    const Want perfect{.number = "sg", .person = "1", .tense = "perf", .voice = "act",
-                       .mood = "ind"};
-    const Want deponentParticiple{.gramCase = "nom", .number = "sg", .gender = "m",
-                                  .tense = "perf", .voice = "dep", .mood = "part"};
+    const Want perfect{
+        .number = "sg", .person = "1", .tense = "perf", .voice = "act", .mood = "ind"};
+    const Want deponentParticiple{.gramCase = "nom",
+                                  .number = "sg",
+                                  .gender = "m",
+                                  .tense = "perf",
+                                  .voice = "dep",
+                                  .mood = "part"};
     AddPart(b, {{.number = "sg", .person = "1", .tense = "pres", .voice = voice, .mood = "ind"}});
     AddPart(b, {{.tense = "pres", .voice = voice, .mood = "inf"}});
     if (deponent) {
@@ -259,15 +281,27 @@ void PrincipalParts(TableBuilder& b) {
     if (!b.Has(perfect)) {
         // A semi-deponent's perfect, or a perfect that only a participle makes.
         AddPart(b, {deponentParticiple,
-                    {.gramCase = "nom", .number = "sg", .gender = "m", .tense = "perf",
-                     .voice = "pass", .mood = "part"}});
+                    {.gramCase = "nom",
+                     .number = "sg",
+                     .gender = "m",
+                     .tense = "perf",
+                     .voice = "pass",
+                     .mood = "part"}});
         return;
     }
     AddPart(b, {perfect});
     AddPart(b, {{.gramCase = "acc", .mood = "supine"},
-                {.gramCase = "nom", .number = "sg", .gender = "n", .tense = "perf",
-                 .voice = "pass", .mood = "part"},
-                {.gramCase = "nom", .number = "sg", .gender = "m", .tense = "fut", .voice = "act",
+                {.gramCase = "nom",
+                 .number = "sg",
+                 .gender = "n",
+                 .tense = "perf",
+                 .voice = "pass",
+                 .mood = "part"},
+                {.gramCase = "nom",
+                 .number = "sg",
+                 .gender = "m",
+                 .tense = "fut",
+                 .voice = "act",
                  .mood = "part"}});
 }
 

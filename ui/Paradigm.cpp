@@ -2,10 +2,10 @@
 #include "Paradigm.h"
 
 #include "Accessibility.h"
+#include "AnalysisWords.h"
 #include "Cp1252.h"
 #include "KeyPreview.h"
 #include "Layout.h"
-#include "AnalysisWords.h"
 #include "ParadigmHeadings.h"
 #include "VowelMarks.h"
 
@@ -226,8 +226,8 @@ void Paradigm::placeBeside(QWidget& reading) {
 }
 
 QPoint PlaceBeside(const QRect& reading, const QSize& frame, const QRect& screen) {
-    const int top = std::max(screen.top(), std::min(reading.top(), screen.bottom() + 1 -
-                                                                       frame.height()));
+    const int top =
+        std::max(screen.top(), std::min(reading.top(), screen.bottom() + 1 - frame.height()));
     const int right = reading.right() + 1 + Gap;
     if (right + frame.width() <= screen.right() + 1)
         return {right, top};

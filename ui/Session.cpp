@@ -130,8 +130,9 @@ void Session::ShowParadigm(std::size_t entry) {
     const std::string& word = lookup_.ShownWord();
     if (!paradigmWindow_) {
         paradigmWindow_ = std::make_unique<Paradigm>();
-        QObject::connect(paradigmWindow_.get(), &Paradigm::keyDown, paradigmWindow_.get(),
-                [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
+        QObject::connect(
+            paradigmWindow_.get(), &Paradigm::keyDown, paradigmWindow_.get(),
+            [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
     }
     paradigmWindow_->showTable(key, BuildParadigm(block, word), flags_.Language);
     if (!paradigmWindow_->isVisible())

@@ -50,9 +50,7 @@ public:
     }
     Paradigm* Window() { return session->ParadigmWindow(); }
     QTableWidget* Table() { return Window()->formTable(); }
-    QString ColumnHeading(int column) {
-        return Table()->horizontalHeaderItem(column)->text();
-    }
+    QString ColumnHeading(int column) { return Table()->horizontalHeaderItem(column)->text(); }
     QString RowHeading(int row) { return Table()->verticalHeaderItem(row)->text(); }
 };
 
