@@ -53,6 +53,12 @@ constexpr Row Rows[] = {
     {"Preface", "Preface", nullptr, "The preface"},
     {"Preface", "Margin", "Margin", "Press any key here to close the preface"},
     {"Preface", "PrefTextBox", "Preface", "The text of the preface"},
+    {"Paradigm", "Paradigm", nullptr,
+     "Every form of a headword, laid out as a school grammar prints them"},
+    {"Paradigm", "PartsLabel", "Headword", "The headword, or the principal parts of a verb"},
+    {"Paradigm", "FormTable", "Forms",
+     "Every form of the headword by its slot, with its long vowels; the word looked up is "
+     "marked. Escape closes the window"},
 };
 
 // Where a menu item keeps its description; Qt's own interface of a menu item has none.

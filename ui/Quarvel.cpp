@@ -11,6 +11,7 @@
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -140,6 +141,10 @@ void Quarvel::connectControls() {
     connect(chooseAux_, &QAction::triggered, this, &Quarvel::showHelp);
     connect(choosePref_, &QAction::triggered, this, &Quarvel::showAbout);
     connect(chooseExit_, &QAction::triggered, this, &Quarvel::exitReading);
+    // An entry of LexBox opens its paradigm by a double-click, the first entry by a key.
+    connect(lexBox_, &LexBox::entryDoubleClicked, this, &Quarvel::showParadigm);
+    auto* paradigmKey = new QShortcut(QKeySequence(ParadigmKey), this);
+    connect(paradigmKey, &QShortcut::activated, this, &Quarvel::showFirstParadigm);
 }
 
 void Quarvel::connectKeyPreview() {
@@ -230,7 +235,16 @@ void Quarvel::exitReading() {
 }
 
 void Quarvel::switchLanguage(int keyCode, int modifiers) {
-    session_.Language().KeyDown(keyCode, modifiers);
+    session_.SwitchLanguage(keyCode, modifiers);
+}
+
+void Quarvel::showParadigm(int entry) {
+    if (entry >= 0)
+        session_.Attempt([this, entry] { session_.ShowParadigm(static_cast<std::size_t>(entry)); });
+}
+
+void Quarvel::showFirstParadigm() {
+    showParadigm(0);
 }
 
 } // namespace quarvel

@@ -38,6 +38,9 @@ public:
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
 
+    // The key that opens the paradigm of the first entry of LexBox.
+    static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +57,8 @@ private slots:
     void exitReading();
     void switchLanguage(int keyCode, int modifiers);
     void keepMenuOnTheBar();
+    void showParadigm(int entry);
+    void showFirstParadigm();
 
 private:
     void createControls();

@@ -128,7 +128,7 @@ void Titlepg::quit() {
 }
 
 void Titlepg::switchLanguage(int keyCode, int modifiers) {
-    session_.Language().KeyDown(keyCode, modifiers);
+    session_.SwitchLanguage(keyCode, modifiers);
 }
 
 } // namespace quarvel
