@@ -30,9 +30,9 @@ constexpr Window Frame{"Paradigm", {0, 0, 6600, 7200}, {}};
 
 // clang-format off
 constexpr Control Controls[] = {
- //  name          left, top, width, height  back   text   font    scroll  tab shown  state
-    {"PartsLabel", {120, 60, 6360, 360},     {},    {},    Bold10, NoBar,  NoTab, Shown, Enabled},
-    {"FormTable",  {120, 480, 6360, 6600},   White, Black, {},     NoBar,  0, Shown,   Enabled},
+ //  name          left, top, width, height  back   text   font    scroll  tab shown
+    {"PartsLabel", {120, 60, 6360, 360},     {},    {},    Bold10, NoBar,  NoTab, Shown},
+    {"FormTable",  {120, 480, 6360, 6600},   White, Black, {},     NoBar,  0, Shown},
 };
 // clang-format on
 
