@@ -3,6 +3,7 @@
 
 // Each file of figures adds its figures, each with its floor, for RunAndTabulate.
 
+#include "DataFiles.h"
 #include "RatioTable.h"
 
 #include <string>
@@ -12,8 +13,9 @@ namespace quarvel::bench {
 
 // Figure 1: LookUpWord on the dictionary-sized data set, and with 10,000 matching pairs.
 void AddLookup(const std::string& folder, std::vector<Figure>& figures);
-// Figure 2: StepBack from 21 and GoToParagraph 21 on the long paragraph file, and a paragraph
-// file of 10 million short lines without a marker, read to its message.
+// Figure 2: StepBack from 21 and GoToParagraph 21 on the long paragraph file with CR LF, with LF
+// and with CR line ends, and a paragraph file of 10 million short lines without a marker, read to
+// its message.
 void AddNavigation(const std::string& folder, std::vector<Figure>& figures);
 // Figure 5: ExpandVowelMarks and CleanWord on 1 MB.
 void AddLineWork(std::vector<Figure>& figures);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figure 4: how much a lookup on the dictionary-sized data set raises the peak resident memory
-// of an idle process. Each lookup runs in a child forked from the idle process, whose peak is
+// Figure 4: how much a lookup raises the peak resident memory of an idle process, on the
+// dictionary-sized data set and on 10,000 matching pairs of 20,000-byte entries (200 MB of them,
+// of which the box shows at most 1 MiB). Each lookup runs in a child forked from the idle process, whose peak is
 // reset to its current size first; the child reports its peak before and after.
 //
 //   quarvel_bench_memory [FOLDER]
 
-#include "DataSets.h"
+#include "DataFiles.h"
+#include "LookupBenchData.h"
 #include "LexiconLookup.h"
 
 #include <cstdio>
@@ -19,10 +21,13 @@
 namespace {
 
 constexpr long LimitKb = 4 * 1024;
+// The entries kept while the lexicon is read: at most twice the box's limit of 1 MiB, with the
+// lines as read and as shown.
+constexpr long ManyLimitKb = 8 * 1024;
 
 class Box : public quarvel::DefinitionBox {
 public:
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const quarvel::DefinitionPage& page) override { text = page.EntryText(); }
     std::string text;
 };
 
@@ -87,7 +92,10 @@ int main(int argc, char** argv) {
         folder = name;
     }
     std::filesystem::create_directories(folder);
-    auto cases = quarvel::bench::WriteDictionary(folder);
+    folder = std::filesystem::absolute(folder).string();
+    auto cases = quarvel::bench::WriteDictionary(folder, 50000, true);
+    const std::string many = folder + "/many-matches";
+    const auto manyCase = quarvel::bench::WriteManyMatches(many, 10000, 10000, 20000);
     if (::chdir(folder.c_str()) != 0)
         return 2;
     if (!ResetPeak())
@@ -105,6 +113,14 @@ int main(int argc, char** argv) {
                     ("4. lookup memory, " + c.name).c_str(), idle, idle + growth, growth, LimitKb,
                     missed ? "  OVER" : "");
     }
+    if (::chdir(many.c_str()) != 0)
+        return 2;
+    long idle = -1;
+    const long growth = Growth(manyCase.word, idle);
+    const bool missed = growth < 0 || growth > ManyLimitKb;
+    over += missed;
+    std::printf("%-44s %9ld KB %9ld KB %7ld KB %7ld KB%s\n", ("4. lookup memory, " + manyCase.name).c_str(),
+                idle, idle + growth, growth, ManyLimitKb, missed ? "  OVER" : "");
     if (temporary)
         std::filesystem::remove_all(folder);
     return over == 0 ? 0 : 1;

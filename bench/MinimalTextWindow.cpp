@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A second, informative floor for start-up: the minimal window with one line of text on it, so
-// that the font set-up every window with text pays is part of the floor too.
+// The start-up floor: the least a Qt Widgets program with text does to show a frameless window of
+// the title window's size, with one label and one button on it, so that the font set-up and the
+// style's drawing of a control, which every window with text and buttons pays, are part of it.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 int main(int argc, char** argv) {
@@ -12,8 +14,10 @@ int main(int argc, char** argv) {
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("minimal"));
     window.resize(520, 416);
-    QLabel label(QStringLiteral("Perge"), &window);
+    QLabel label(QStringLiteral("Quarvel Dravonis"), &window);
     label.move(20, 20);
+    QPushButton button(QStringLiteral("&Perge"), &window);
+    button.move(400, 352);
     window.show();
     return app.exec();
 }

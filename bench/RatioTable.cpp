@@ -76,6 +76,14 @@ int RunAndTabulate(const std::vector<Figure>& figures, int repetitions, const st
                     fault.empty() ? "" : ("  WRONG: " + fault).c_str());
         std::fflush(stdout);
     }
+    // Each reason once, with the figures it stands for.
+    std::vector<std::string> reasons;
+    for (const Figure& f : figures)
+        if (!f.reason.empty() && std::find(reasons.begin(), reasons.end(), f.reason) == reasons.end() &&
+            (filter.empty() || f.label.find(filter) != std::string::npos))
+            reasons.push_back(f.reason);
+    for (const std::string& reason : reasons)
+        std::printf("  target: %s\n", reason.c_str());
     return over;
 }
 

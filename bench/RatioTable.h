@@ -20,6 +20,8 @@ struct Figure {
     std::vector<std::function<void()>> floors;
     // The ratio that the figure must stay within; 0 for none.
     double target = 0;
+    // Why the target is what it is, printed under the table.
+    std::string reason;
     // Passes per repetition, for the figure and for each floor alike.
     int passes = 5;
     // Runs once after the figure's passes; returns what is wrong, or "" when the work was right.

@@ -3,20 +3,21 @@
 // is written into a folder of this process's own, and before any move it may be shrunk, grown or
 // replaced by another file. Whatever the file held at any time, every move must end with a
 // paragraph that one of the file's versions holds under the counter (by the reading rules), or
-// with a DataFileError naming quarvel.txt; any other exception, a crash or a hang is a fault. Once
-// the file has grown in place after it was shrunk, a move may show a paragraph that joins two
-// versions, and only the counter, the title and the boxes on show are checked.
+// with a DataFileError naming quarvel.txt; any other exception, a crash or a hang is a fault. A
+// paragraph that joins two versions, as one read on from a file grown in place after it was
+// shrunk would show, is a fault too.
 //
 // Input: byte 0 the number of moves, then one byte per move (low three bits the move, the next two
 // the change made before it, the high three how much), then the first content of quarvel.txt.
 
 #include "DataFileError.h"
-#include "Folder.h"
+#include "DataFiles.h"
 #include "Reading.h"
 #include "Recorders.h"
 #include "Reference.h"
 #include "Require.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -70,7 +71,6 @@ public:
     void Hold(const std::string& content) {
         Write("next.txt", content);
         fs::rename("next.txt", FileName);
-        shrunk_ = false;
         versions_.push_back(reference::Paragraphs(reference::Lines(content)));
         content_ = content;
     }
@@ -82,22 +82,17 @@ public:
         const bool small = content_.size() < Largest;
         switch ((byte >> 3) & 3) {
         case 1: // shrunk in place, the reader's open file with it
-            shrunk_ = true;
             content_.resize(content_.size() * amount / 8);
             fs::resize_file(FileName, content_.size());
-            versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
+            Written();
             break;
         case 2: { // grown in place
             if (!small)
                 break;
-            // Grown after it was shrunk, the file may be longer again than what the reader has
-            // of it: its next read then takes the new version's bytes behind the old ones, which
-            // no reader of blocks can tell from a file that always held them.
-            spliced_ = spliced_ || shrunk_;
             const std::string more = content_.substr(content_.size() * amount / 8);
             std::ofstream(FileName, std::ios::binary | std::ios::app) << more;
             content_ += more;
-            versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
+            Written();
             break;
         }
         case 3: // replaced by another file under the same name
@@ -107,6 +102,15 @@ public:
         default:
             break;
         }
+    }
+
+    // Keeps the version a change in place made, and gives the file a last-write time of its own,
+    // as a change a moment after the last has: the file system's clock moves in steps of
+    // milliseconds, and changes within one step that keep the size can be told by no reader.
+    void Written() {
+        stamp_ += std::chrono::seconds(1);
+        fs::last_write_time(FileName, stamp_);
+        versions_.push_back(reference::Paragraphs(reference::Lines(content_)));
     }
 
     // Carries out one move; false when it ended in a DataFileError.
@@ -158,8 +162,6 @@ private:
                 "not exactly the one box of the view is on show");
         Require(display_.Title == "Quarvel Dravonis   Capitulum  " + std::to_string(para),
                 "the title does not name the counter");
-        if (spliced_)
-            return; // the paragraph may join two versions, as said in Change
         for (const auto& version : versions_) {
             if (para <= static_cast<int>(version.size()) &&
                 display_.Text[Box::Notes] == version[static_cast<std::size_t>(para - 1)].notes &&
@@ -178,10 +180,8 @@ private:
     Reading reading_;
     std::string content_;
     std::vector<std::vector<reference::Paragraph>> versions_;
-    // Whether the file was shrunk in place since it was last replaced, and whether it grew in
-    // place after that, from which on a move may show a paragraph of no single version.
-    bool shrunk_ = false;
-    bool spliced_ = false;
+    // The last-write time given to the last change in place.
+    fs::file_time_type stamp_ = fs::file_time_type::clock::now();
 };
 
 } // namespace

@@ -26,7 +26,7 @@ using fuzzing::Require;
 
 class Box : public DefinitionBox {
 public:
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
     std::string text = "earlier entries\r\n";
 };
 

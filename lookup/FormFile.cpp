@@ -4,7 +4,9 @@
 #include "DataFileError.h"
 #include "LineReader.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <string_view>
 
 namespace quarvel {
@@ -13,35 +15,46 @@ namespace {
 
 bool IsFormByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~'; }
 
-// The analysis of line, or nothing when the line is not "FORM WORD..." with single blanks.
-std::optional<FormAnalysis> ParseAnalysis(std::string_view line) {
+// Whether line is "FORM WORD..." with single blanks, the form of letters and marks. One pass
+// over the line: the file is read up to its last wanted block, a few million lines.
+bool IsAnalysisLine(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && IsFormByte(line[i]))
+        ++i;
+    if (i == 0 || i == line.size() || line[i] != ' ')
+        return false;
+    bool blank = true; // the byte before is a blank
+    for (++i; i < line.size(); ++i) {
+        const bool isBlank = line[i] == ' ';
+        if (isBlank && blank)
+            return false;
+        blank = isBlank;
+    }
+    return !blank;
+}
+
+// The analysis of a line that IsAnalysisLine accepts.
+FormAnalysis ParseAnalysis(std::string_view line) {
     const std::size_t blank = line.find(' ');
-    if (blank == 0 || blank == std::string_view::npos)
-        return std::nullopt;
     FormAnalysis analysis;
     analysis.form.assign(line.substr(0, blank));
-    for (char c : analysis.form)
-        if (!IsFormByte(c))
-            return std::nullopt;
-    std::size_t from = blank + 1;
-    for (;;) {
+    for (std::size_t from = blank + 1; from <= line.size();) {
         const std::size_t to = std::min(line.find(' ', from), line.size());
-        if (to == from)
-            return std::nullopt;
         analysis.words.emplace_back(line.substr(from, to - from));
-        if (to == line.size())
-            return analysis;
         from = to + 1;
     }
+    return analysis;
 }
 
 } // namespace
 
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
     std::vector<FormBlock> blocks(keys.size());
-    std::vector<bool> met(keys.size(), false);
-    std::size_t left = keys.size();
-    if (left == 0)
+    // The keys not yet met, each with the places in keys that its block fills.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        waiting[keys[i]].push_back(i);
+    if (waiting.empty())
         return blocks;
     std::optional<LineReader> file;
     try {
@@ -49,36 +62,32 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
     } catch (const MissingFileError&) {
         return blocks;
     }
-    // The indices of keys that the block being read fills; empty while a block no key wants is
-    // passed over.
+    // The places that the block being read fills; empty while a block no key wants is passed over.
     std::vector<std::size_t> filling;
     bool inBlock = false;
-    while (left > 0 || !filling.empty()) {
-        if (file->AtEnd())
-            break;
+    while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
+            if (waiting.empty())
+                break;
             inBlock = true;
             filling.clear();
-            if (left == 0)
-                break;
-            const std::string_view key = line.substr(1);
-            for (std::size_t i = 0; i < keys.size(); ++i)
-                if (!met[i] && keys[i] == key) {
-                    met[i] = true;
-                    --left;
-                    filling.push_back(i);
-                }
+            if (auto met = waiting.find(line.substr(1)); met != waiting.end()) {
+                filling = std::move(met->second);
+                waiting.erase(met);
+            }
             continue;
         }
-        std::optional<FormAnalysis> analysis = ParseAnalysis(line);
-        if (!inBlock || !analysis)
+        if (!inBlock || !IsAnalysisLine(line))
             throw DataFileError(FormFile,
                                 "line " + std::to_string(file->LineNumber()) +
                                     (inBlock ? " is not a form followed by the words of its analysis"
                                              : " comes before the first headword line (\"@\" and its key)"));
+        if (filling.empty())
+            continue;
+        const FormAnalysis analysis = ParseAnalysis(line);
         for (std::size_t i : filling)
-            blocks[i].push_back(*analysis);
+            blocks[i].push_back(analysis);
     }
     return blocks;
 }

@@ -1,45 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Definitions.h"
 #include "Folder.h"
+#include "InterfaceLanguage.h"
+#include "SharedFlags.h"
+#include "WordAnalyses.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
-// The definition box of the main window.
-class DefinitionBox {
-public:
-    virtual ~DefinitionBox() = default;
-    // Replaces the whole text of the box (code page 1252, lines ending in CR LF).
-    virtual void SetText(const std::string& text) = 0;
-};
-
 // Finds every headword of which a word is a form, in the headword index quahdwds.dat, and shows
-// the first lexicon line of qualex.txt that begins with each one's key. Both files are read afresh
-// on every lookup and nothing of them is kept.
-class LexiconLookup {
+// the first lexicon line of qualex.txt that begins with each one's key, followed by what the word
+// is under that headword as the form file quaforms.dat says, when that file is there. The files
+// are read afresh on every lookup, each once; of them only what is on show is kept, so that a
+// switch of the interface language can show the analyses again in the other language.
+class LexiconLookup final : public LanguageFollower {
 public:
     static constexpr const char* IndexFile = "quahdwds.dat";
     static constexpr const char* LexiconFile = "qualex.txt";
 
-    LexiconLookup(Folder& folder, DefinitionBox& lexBox) : folder_(folder), lexBox_(lexBox) {}
+    // A lookup whose analyses and notes follow the interface language of the flags.
+    LexiconLookup(Folder& folder, DefinitionBox& lexBox, const SharedFlags& flags)
+        : folder_(folder), lexBox_(lexBox), flags_(flags) {}
+    // A lookup that speaks Latin.
+    LexiconLookup(Folder& folder, DefinitionBox& lexBox);
 
     // Empties the definition box, wraps Word in "/" and shows the entry of every index pair whose
-    // form list holds it, in index order. The entries are gathered here and the box is set once
-    // more at the end, or with those found so far when a file fails on the way.
+    // form list holds it, in index order, each with the word's analyses under its headword; a
+    // lookup that finds nothing says so in the box. When a file fails on the way, the entries
+    // that it leaves decided stay on show and the error goes on.
     void LookUpWord();
-    // Appends to text the first lexicon line that begins with key, long-vowel marks expanded,
-    // with CR LF; nothing when no line begins with it.
-    void ShowDefinition(std::string_view key, std::string& text);
+    // Shows the entries again, with the analyses and the note in the language now in force.
+    void LanguageChanged() override;
+
+    // The keys of the entries on show, in the order shown; empty before the first lookup.
+    const std::vector<std::string>& ShownKeys() const { return shownKeys_; }
+    // The word whose entries are on show, lower-case letters without the slashes; empty before
+    // the first lookup.
+    const std::string& ShownWord() const { return shownWord_; }
 
     // The lookup word: lower-case letters on entry, "/" + word + "/" after a lookup.
     std::string Word;
 
 private:
+    // What is on show, as found: enough to show it again in either language.
+    struct Shown {
+        std::string entry;
+        WordAnalyses analyses;
+    };
+
+    // The analyses of the entries on show, from one pass over the form file.
+    void FindAnalyses();
+    void Show();
+
     Folder& folder_;
     DefinitionBox& lexBox_;
+    const SharedFlags& flags_;
+    // Nothing looked up yet: a change of language leaves the box alone.
+    bool lookedUp_ = false;
+    std::vector<Shown> shown_;
+    std::vector<std::string> shownKeys_;
+    std::string shownWord_;
+    std::size_t left_ = 0;
+    // The last lookup found nothing, and no file failed.
+    bool miss_ = false;
 };
 
 } // namespace quarvel

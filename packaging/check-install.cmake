@@ -14,6 +14,7 @@ set(expected
     bin/quarvel
     share/quarvel/quarvel.txt
     share/quarvel/quahdwds.dat
+    share/quarvel/quaforms.dat
     share/quarvel/qualex.txt
     share/quarvel/preface.doc
     share/applications/${APP_ID}.desktop

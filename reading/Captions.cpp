@@ -22,6 +22,9 @@ const LanguageTexts English = {
     "About this work",
     "&OK",
     "&Cancel",
+    "no entry found",
+    " more entry not shown",
+    " more entries not shown",
 };
 
 const LanguageTexts Latin = {
@@ -41,6 +44,9 @@ const LanguageTexts Latin = {
     "De hoc opere",
     "&Age",
     "&Omitte",
+    "nihil inventum",
+    " aliud vocabulum non ostensum",
+    " alia vocabula non ostensa",
 };
 
 } // namespace

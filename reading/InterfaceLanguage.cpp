@@ -18,11 +18,15 @@ void InterfaceLanguage::WriteCaptions(const LanguageTexts& texts) {
 void InterfaceLanguage::SetEnglishCaptions() {
     WriteCaptions(TextsFor(1));
     flags_.Language = 1;
+    if (follower_)
+        follower_->LanguageChanged();
 }
 
 void InterfaceLanguage::SetLatinCaptions() {
     WriteCaptions(TextsFor(0));
     flags_.Language = 0;
+    if (follower_)
+        follower_->LanguageChanged();
 }
 
 void InterfaceLanguage::KeyDown(int keyCode, int /*modifiers*/) {

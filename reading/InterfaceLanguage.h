@@ -8,6 +8,14 @@
 
 namespace quarvel {
 
+// Something the core shows in the interface language, shown again after each switch.
+class LanguageFollower {
+public:
+    virtual ~LanguageFollower() = default;
+    // Called after Language has changed (and after each application of the captions).
+    virtual void LanguageChanged() = 0;
+};
+
 // The interface language: writes the captions of the title window and the main window, switches
 // on F5, and picks the texts that are made at the moment of use.
 class InterfaceLanguage {
@@ -21,6 +29,8 @@ public:
     void SetEnglishCaptions();
     // Writes the Latin captions into both windows, then sets Language to 0.
     void SetLatinCaptions();
+    // The follower is told after every application of the captions, once Language is set.
+    void Follow(LanguageFollower& follower) { follower_ = &follower; }
     // Key-down on the main or the title window: F5 switches the language, whatever the modifiers.
     void KeyDown(int keyCode, int modifiers);
 
@@ -43,6 +53,7 @@ private:
     SharedFlags& flags_;
     CaptionSink& title_;
     CaptionSink& main_;
+    LanguageFollower* follower_ = nullptr;
 };
 
 } // namespace quarvel

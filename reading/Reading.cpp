@@ -64,6 +64,10 @@ void Reading::StepForward() {
     if (Para >= ParaCount)
         return;
     HideBoxOnShow();
+    // A file changed since it was opened is read anew up to where the reading stands, so that
+    // the next paragraph is one version's and not the old file's bytes joined to the new one's.
+    if (reader_.TextChanged())
+        reader_.SeekParagraph(Para);
     ReadParagraph();
 }
 

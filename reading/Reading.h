@@ -25,7 +25,8 @@ public:
 
     // Latin text on show, captions of the current language applied, paragraph 1 read.
     void StartReading();
-    // The next paragraph, unless paragraph 21 is on show.
+    // The next paragraph, unless paragraph 21 is on show; when the file has changed since it was
+    // opened, it is reopened and the paragraphs before the next passed over, as a jump does.
     void StepForward();
     // The paragraph before, unless paragraph 1 is on show; reopens the file.
     void StepBack();

@@ -10,10 +10,6 @@ namespace quarvel {
 
 namespace {
 
-bool BeginsWith(std::string_view line, char mark) {
-    return !line.empty() && line[0] == mark;
-}
-
 const char* const BeforeParagraph =
     "before the paragraph asked for. A reading needs 21 paragraphs, "
     "each ending with a line that begins with \"*\".";
@@ -37,18 +33,13 @@ void ParagraphReader::CloseText() {
     file_.reset();
 }
 
-std::string_view ParagraphReader::ReadLine(const char* where) {
-    if (!file_)
-        throw std::logic_error("the paragraph file is read before it is opened");
-    if (file_->AtEnd())
-        throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
-                                          ", " + where);
-    return file_->NextLine();
-}
-
 std::size_t ParagraphReader::LinesInFile() {
     // Only asked when the file has been read to its end, which a skip reaches without counting.
     return CountLines(folder_, FileName, static_cast<std::size_t>(-1));
+}
+
+bool ParagraphReader::TextChanged() {
+    return file_ && file_->Changed();
 }
 
 void ParagraphReader::SeekParagraph(std::int16_t para) {
@@ -62,46 +53,43 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
     }
 }
 
-bool ParagraphReader::GatherSection(char endMark, const char* where, const char* section) {
-    std::size_t last = 0;
-    // Each line after the first is read only while the file goes on. The plain lines of each piece
-    // of a block go over at once, and the rest one by one.
-    for (bool first = true;; first = false) {
-        if (const std::size_t taken = file_->AppendPlainLines(endMark, section_, LargestSection);
-            taken != std::string::npos) {
-            last = taken;
-            first = false;
-        }
-        if (!first && file_->AtEnd())
-            break;
-        std::string_view line = ReadLine(where);
-        if (BeginsWith(line, endMark)) {
-            LineBuf.assign(line);
+bool ParagraphReader::GatherSection(char endMark, bool expand, const char* where,
+                                    const char* section) {
+    if (!file_)
+        throw std::logic_error("the paragraph file is read before it is opened");
+    if (file_->AtEnd())
+        throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
+                                          ", " + where);
+    // Each line after the first is read only while the file goes on; each goes straight into
+    // the section, where its marks are expanded.
+    std::size_t last = section_.size();
+    do {
+        if (file_->NextBeginsWith(endMark)) {
+            file_->SkipPast(endMark);
+            LineBuf.assign(1, endMark);
             return true;
         }
         last = section_.size();
-        section_ += line;
+        section_ += file_->NextLine();
+        if (expand)
+            section_.resize(last + ExpandVowelMarks(section_.data() + last, section_.size() - last));
         section_ += "\r\n";
         if (section_.size() > LargestSection)
             throw DataFileError(
                 FileName,
                 SectionTooLarge(file_->LineNumber(), std::string(section) + " of its paragraph"));
-    }
-    // The file ended with a line of the section, which is the line last read.
+    } while (!file_->AtEnd());
+    // The file ended with a line of the section, the line read last.
     LineBuf.assign(section_, last, section_.size() - last - 2);
     return false;
 }
 
 void ParagraphReader::ReadNotes(std::int16_t viewMode) {
-    // The lines are taken as they stand and their long-vowel marks expanded all at once.
     section_.clear();
     display_.SetBoxText(Box::Notes, section_);
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
-    notesEnded_ = GatherSection(NotesEndMark, BeforeParagraph, "notes");
-    if (!notesEnded_)
-        ExpandVowelMarks(LineBuf);
-    ExpandVowelMarksInLines(section_);
+    notesEnded_ = GatherSection(NotesEndMark, true, BeforeParagraph, "notes");
     display_.SetBoxText(Box::Notes, section_);
     if (viewMode == 0)
         display_.ShowBox(Box::Notes);
@@ -112,7 +100,7 @@ void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
     display_.SetBoxText(Box::Latin, section_);
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
-    GatherSection(ParaEndMark, notesEnded_ ? AfterNotes : InsideNotes, "Latin text");
+    GatherSection(ParaEndMark, false, notesEnded_ ? AfterNotes : InsideNotes, "Latin text");
     display_.SetBoxText(Box::Latin, section_);
     if (viewMode == 1)
         display_.ShowBox(Box::Latin);

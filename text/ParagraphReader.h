@@ -36,19 +36,20 @@ public:
     // Reads a Latin section with its end line into the Latin box, adds one to para and writes
     // the main window's title. viewMode 1 means the Latin box is the one on show.
     void ReadText(std::int16_t viewMode, std::int16_t& para);
+    // True when quarvel.txt has changed on disk since it was last opened.
+    bool TextChanged();
 
-    // The line most recently read, without its line end.
+    // The line most recently read, without its line end; of an end line only its mark, as the
+    // rest of it is never shown and not held.
     std::string LineBuf;
 
 private:
-    // Reads the next line, valid until the file is next read or asked whether it is at its end;
-    // where says, for the message, what the end of the file cuts short.
-    std::string_view ReadLine(const char* where);
-    // Appends lines to section_, each with CR LF, up to the line that begins with endMark, which
-    // is not appended; true when that line was read, false when the file ended first. LineBuf
-    // holds the last line read. The first line must be there, or the message names where; a
-    // section larger than the reader shows is refused, the message naming it as section.
-    bool GatherSection(char endMark, const char* where, const char* section);
+    // Appends lines to section_, each with CR LF and its long-vowel marks expanded when expand
+    // says so, up to the line that begins with endMark, which is passed over; true when that
+    // line was there, false when the file ended first. LineBuf holds the last line read. The
+    // first line must be there, or the message names where the file ends; a section larger than
+    // the reader shows is refused, the message naming it as section.
+    bool GatherSection(char endMark, bool expand, const char* where, const char* section);
     // The number of lines in the whole file, for a message.
     std::size_t LinesInFile();
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VowelMarks.h"
 
-#include "WideVowelMarks.h"
-
 #include <array>
+#include <cstring>
 
 namespace quarvel {
 
@@ -20,51 +19,36 @@ constexpr std::array<char, 256> Lengthened = [] {
     return table;
 }();
 
-// One left-to-right pass from the first mark: each mark with a byte after it takes that byte,
-// and leaves its lengthened form when the byte is a lower-case vowel. The writes never pass the
-// reads, so the rewrite stays in place. In text made of lines that end with CR LF (Lines), a mark
-// right before a CR ends its line and stays.
-//
-// The wide steps of at most widest bytes go first, as far as they go, and single steps do the rest.
-template <bool Lines> void Expand(std::string& s, std::size_t widest) {
-    std::size_t in = s.find('~');
-    if (in == std::string::npos)
-        return;
-    char* d = s.data();
-    const std::size_t n = s.size();
-    std::size_t out = ExpandVowelMarksWide(d, n, in, Lines, Lengthened, widest);
+} // namespace
+
+std::size_t ExpandVowelMarks(char* s, std::size_t n) {
+    // One left-to-right pass from the first mark: each mark with a byte after it takes that byte,
+    // and leaves its lengthened form when the byte is a lower-case vowel. The writes never pass
+    // the reads, so the rewrite stays in place.
+    const void* first = std::memchr(s, '~', n);
+    if (first == nullptr)
+        return n;
+    std::size_t in = static_cast<std::size_t>(static_cast<const char*>(first) - s);
+    std::size_t out = in;
     while (in + 1 < n) {
-        const char c = d[in];
-        if (c == '~' && !(Lines && d[in + 1] == '\r')) {
-            const char v = Lengthened[static_cast<unsigned char>(d[in + 1])];
-            d[out] = v;
+        const char c = s[in];
+        if (c == '~') {
+            const char v = Lengthened[static_cast<unsigned char>(s[in + 1])];
+            s[out] = v;
             out += v != 0;
             in += 2;
         } else {
-            d[out++] = c;
+            s[out++] = c;
             ++in;
         }
     }
     if (in < n)
-        d[out++] = d[in]; // a last byte, a mark or not, has nothing after it to take
-    s.resize(out);
+        s[out++] = s[in]; // a last byte, a mark or not, has nothing after it to take
+    return out;
 }
-
-} // namespace
 
 void ExpandVowelMarks(std::string& s) {
-    Expand<false>(s, 32);
-}
-
-void ExpandVowelMarksInLines(std::string& s) {
-    Expand<true>(s, 32);
-}
-
-void ExpandVowelMarksSteps(std::string& s, bool lines, std::size_t widest) {
-    if (lines)
-        Expand<true>(s, widest);
-    else
-        Expand<false>(s, widest);
+    s.resize(ExpandVowelMarks(s.data(), s.size()));
 }
 
 } // namespace quarvel

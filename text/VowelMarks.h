@@ -10,14 +10,7 @@ namespace quarvel {
 // (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
-
-// ExpandVowelMarks for each line of s, where every line ends with CR LF and holds no CR or LF of
-// its own: a mark that ends a line stays.
-void ExpandVowelMarksInLines(std::string& s);
-
-// ExpandVowelMarks (lines: ExpandVowelMarksInLines) with wide steps of at most widest bytes: 32,
-// 16, or 0 for the single steps alone, as on a processor without the wide ones. The single steps
-// are the rule that the wide steps of simd/WideVowelMarks are checked against.
-void ExpandVowelMarksSteps(std::string& s, bool lines, std::size_t widest);
+// ExpandVowelMarks for the n bytes at s, rewritten in place; returns how many bytes they now are.
+std::size_t ExpandVowelMarks(char* s, std::size_t n);
 
 } // namespace quarvel

@@ -29,7 +29,8 @@ constexpr Row Rows[] = {
      "Enter, to see its dictionary entries"},
     {"Quarvel", "NoteBox", "Notes", "The notes on the paragraph on show"},
     {"Quarvel", "LexBox", "Dictionary entries",
-     "The dictionary entries of the word last looked up, one a line"},
+     "The dictionary entries of the word last looked up, one a line, each followed by what the "
+     "word is under that headword"},
     {"Quarvel", "RevButton", "Previous paragraph", "Shows the paragraph before the one on show"},
     {"Quarvel", "NoteButton", nullptr, "Switches between the Latin text and the notes"},
     {"Quarvel", "ForButton", "Next paragraph", "Shows the paragraph after the one on show"},
@@ -52,6 +53,12 @@ constexpr Row Rows[] = {
     {"Preface", "Preface", nullptr, "The preface"},
     {"Preface", "Margin", "Margin", "Press any key here to close the preface"},
     {"Preface", "PrefTextBox", "Preface", "The text of the preface"},
+    {"Paradigm", "Paradigm", nullptr,
+     "Every form of a headword, laid out as a school grammar prints them"},
+    {"Paradigm", "PartsLabel", "Headword", "The headword, or the principal parts of a verb"},
+    {"Paradigm", "FormTable", "Forms",
+     "Every form of the headword by its slot, with its long vowels; the word looked up is "
+     "marked. Escape closes the window"},
 };
 
 // Where a menu item keeps its description; Qt's own interface of a menu item has none.

@@ -2,6 +2,7 @@
 #include "CoreViews.h"
 
 #include "Cp1252.h"
+#include "LexBox.h"
 #include "Quarvel.h"
 #include "Titlepg.h"
 
@@ -37,8 +38,12 @@ void MainCaptions::SetCaption(Caption which, const std::string& text) {
         item->setText(FromCore(text));
 }
 
-void LexBoxText::SetText(const std::string& text) {
-    window_.lexBox()->setPlainText(FromCore(text));
+void LexBoxText::Show(const DefinitionPage& page) {
+    QList<ShownEntry> entries;
+    entries.reserve(static_cast<qsizetype>(page.entries.size()));
+    for (const Definition& d : page.entries)
+        entries.push_back({FromCore(d.entry), FromCore(d.analyses)});
+    window_.lexBox()->showEntries(entries, FromCore(page.note));
 }
 
 std::string LatinSelection::SelectedText() const {

@@ -42,7 +42,7 @@ private:
 class LexBoxText final : public DefinitionBox {
 public:
     explicit LexBoxText(Quarvel& window) : window_(window) {}
-    void SetText(const std::string& text) override;
+    void Show(const DefinitionPage& page) override;
 
 private:
     Quarvel& window_;

@@ -65,17 +65,16 @@ void SetUpTextBox(QPlainTextEdit& box, ScrollBar scrollBar) {
     box.setTabChangesFocus(true);
 }
 
-// Gives the control, which bears the row's name, its rectangle, colours, font, scroll bar,
-// visibility and enabled state.
+// Gives the control, which bears the row's name, its rectangle, colours, font, scroll bar and
+// visibility.
 void Place(QWidget& control, const Control& row) {
     control.setGeometry(Pixels(row.rect));
     SetColours(control, row);
     SetFont(control, row.font);
     if (auto* box = qobject_cast<QPlainTextEdit*>(&control))
         SetUpTextBox(*box, row.scrollBar);
-    if (row.tabPosition < 0 || !row.enabled)
+    if (row.tabPosition < 0)
         control.setFocusPolicy(Qt::NoFocus);
-    control.setEnabled(row.enabled);
     control.setVisible(row.visible);
 }
 

@@ -43,14 +43,11 @@ struct Control {
     ScrollBar scrollBar; // text boxes only
     int tabPosition;     // -1: never takes the focus
     bool visible;
-    bool enabled;
 };
 
 inline constexpr int NoTab = -1;
 inline constexpr bool Shown = true;
 inline constexpr bool Hidden = false;
-inline constexpr bool Enabled = true;
-inline constexpr bool Disabled = false;
 
 // How a control follows its window's client area when that is made larger than the table: its
 // width or height grows by what the area gains, or it moves right by all or half of what the area

@@ -22,9 +22,9 @@ constexpr Window Frame{"Preface", {1905, 885, 7560, 6210}, {}};
 
 // clang-format off
 constexpr Control Controls[] = {
- //  name           left, top, width, height back text   font    scroll    tab shown   state
-    {"Margin",      {0, 0, 255, 6255},     White, {},    {},     NoBar,    0, Shown,   Enabled},
-    {"PrefTextBox", {240, 0, 7335, 6255},  White, Black, Bold12, Vertical, 1, Shown,   Enabled},
+ //  name           left, top, width, height back text   font    scroll    tab shown
+    {"Margin",      {0, 0, 255, 6255},     White, {},    {},     NoBar,    0, Shown},
+    {"PrefTextBox", {240, 0, 7335, 6255},  White, Black, Bold12, Vertical, 1, Shown},
 };
 // clang-format on
 

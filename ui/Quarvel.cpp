@@ -8,11 +8,13 @@
 #include "Dialogs.h"
 #include "KeyPreview.h"
 #include "Layout.h"
+#include "LexBox.h"
 #include "ReadingZoom.h"
 #include "Session.h"
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -34,13 +36,13 @@ constexpr Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
 
 // clang-format off
 constexpr Control Controls[] = {
- //  name            left, top, width, height back   text   font    scroll    tab shown   state
-    {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown,   Enabled},
-    {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden,  Enabled},
-    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown, Enabled},
-    {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown,   Enabled},
-    {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown,   Enabled},
-    {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown,   Enabled},
+ //  name            left, top, width, height back   text   font    scroll    tab shown
+    {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown},
+    {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden},
+    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown},
+    {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown},
+    {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown},
+    {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown},
 };
 // clang-format on
 // Made larger than the table, the window gives the text boxes its extra width and height, the
@@ -83,7 +85,7 @@ void Quarvel::createControls() {
 
     latinTextBox_ = Named(new CaptureTextBox(client), "LatinTextBox");
     noteBox_ = Named(new EditableTextBox(client), "NoteBox");
-    lexBox_ = Named(new ShowOnlyBox(client), "LexBox");
+    lexBox_ = Named(new LexBox(client), "LexBox");
     revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
     noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");
     forButton_ =
@@ -170,6 +172,10 @@ void Quarvel::connectControls() {
     connect(chooseAux_, &QAction::triggered, this, &Quarvel::showHelp);
     connect(choosePref_, &QAction::triggered, this, &Quarvel::showAbout);
     connect(chooseExit_, &QAction::triggered, this, &Quarvel::exitReading);
+    // An entry of LexBox opens its paradigm by a double-click, the first entry by a key.
+    connect(lexBox_, &LexBox::entryDoubleClicked, this, &Quarvel::showParadigm);
+    auto* paradigmKey = new QShortcut(QKeySequence(ParadigmKey), this);
+    connect(paradigmKey, &QShortcut::activated, this, &Quarvel::showFirstParadigm);
 }
 
 void Quarvel::connectKeyPreview() {
@@ -187,7 +193,7 @@ QPlainTextEdit* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }
 
-QPlainTextEdit* Quarvel::lexBox() const {
+LexBox* Quarvel::lexBox() const {
     return lexBox_;
 }
 
@@ -258,7 +264,16 @@ void Quarvel::exitReading() {
 }
 
 void Quarvel::switchLanguage(int keyCode, int modifiers) {
-    session_.Language().KeyDown(keyCode, modifiers);
+    session_.SwitchLanguage(keyCode, modifiers);
+}
+
+void Quarvel::showParadigm(int entry) {
+    if (entry >= 0)
+        session_.Attempt([this, entry] { session_.ShowParadigm(static_cast<std::size_t>(entry)); });
+}
+
+void Quarvel::showFirstParadigm() {
+    showParadigm(0);
 }
 
 } // namespace quarvel

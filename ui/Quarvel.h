@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Captions.h"
+#include "LexBox.h"
 #include "ReadingDisplay.h"
 
 #include <QMainWindow>
@@ -17,7 +18,6 @@ namespace quarvel {
 class CaptureTextBox;
 class ReadingZoom;
 class Session;
-class ShowOnlyBox;
 
 // The main window: the paragraph on show as Latin text or notes, the definitions of the word
 // last looked up, the step buttons and the menu bar. It forwards every action to the session's
@@ -33,13 +33,15 @@ public:
     void load();
 
     QPlainTextEdit* box(Box which) const;
-    QPlainTextEdit* lexBox() const;
+    LexBox* lexBox() const;
     QPushButton* noteButton() const { return noteButton_; }
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
 
     // The reading font of the text, notes and definition boxes.
     ReadingZoom& zoom() const { return *zoom_; }
+    // The key that opens the paradigm of the first entry of LexBox.
+    static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
 
 protected:
     // The client area's resizing, which places the controls that follow it.
@@ -59,6 +61,8 @@ private slots:
     void exitReading();
     void switchLanguage(int keyCode, int modifiers);
     void keepMenuOnTheBar();
+    void showParadigm(int entry);
+    void showFirstParadigm();
 
 private:
     void createControls();
@@ -70,7 +74,7 @@ private:
     Session& session_;
     CaptureTextBox* latinTextBox_ = nullptr;
     QPlainTextEdit* noteBox_ = nullptr;
-    ShowOnlyBox* lexBox_ = nullptr;
+    LexBox* lexBox_ = nullptr;
     QPushButton* revButton_ = nullptr;
     QPushButton* noteButton_ = nullptr;
     QPushButton* forButton_ = nullptr;

@@ -2,6 +2,7 @@
 #include "ReadingFolder.h"
 
 #include "DataFileError.h"
+#include "DataFiles.h"
 
 #include <system_error>
 

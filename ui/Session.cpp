@@ -4,7 +4,10 @@
 #include "Cp1252.h"
 #include "Dialogs.h"
 #include "Failure.h"
+#include "FormFile.h"
 #include "Layout.h"
+#include "Paradigm.h"
+#include "ParadigmTable.h"
 #include "Preface.h"
 #include "Quarvel.h"
 #include "ReaderStyle.h"
@@ -36,8 +39,10 @@ Session::Session(Folder& folder)
     : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
       mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
       titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
-      reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_),
-      capture_(selection_, clipboard_, lookup_) {}
+      reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_, flags_),
+      capture_(selection_, clipboard_, lookup_) {
+    language_.Follow(lookup_);
+}
 
 Session::~Session() {
     delete aboutWindow_;
@@ -81,6 +86,8 @@ void Session::End(int status) {
     exitStatus_ = status;
     if (aboutWindow_)
         aboutWindow_->hide();
+    if (paradigmWindow_)
+        paradigmWindow_->hide();
     mainWindow_->hide();
     if (titleWindow_.Exists())
         titleWindow_.Window().hide();
@@ -108,6 +115,36 @@ void Session::ShowAboutWindow() {
     }
     aboutWindow_->show();
     aboutWindow_->activateWindow();
+}
+
+void Session::ShowParadigm(std::size_t entry) {
+    if (entry >= lookup_.ShownKeys().size())
+        return;
+    const std::string key = lookup_.ShownKeys()[entry];
+    const FormBlock block = ReadFormBlocks(folder_, {key}).front();
+    if (block.empty()) {
+        QApplication::beep();
+        return;
+    }
+    const std::string& word = lookup_.ShownWord();
+    if (!paradigmWindow_) {
+        paradigmWindow_ = std::make_unique<Paradigm>();
+        QObject::connect(
+            paradigmWindow_.get(), &Paradigm::keyDown, paradigmWindow_.get(),
+            [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
+    }
+    paradigmWindow_->showTable(key, BuildParadigm(block, word), flags_.Language);
+    if (!paradigmWindow_->isVisible())
+        paradigmWindow_->placeBeside(*mainWindow_);
+    paradigmWindow_->show();
+    paradigmWindow_->raise();
+    paradigmWindow_->activateWindow();
+}
+
+void Session::SwitchLanguage(int keyCode, int modifiers) {
+    language_.KeyDown(keyCode, modifiers);
+    if (paradigmWindow_)
+        paradigmWindow_->setLanguage(flags_.Language);
 }
 
 int RunReader(Folder& folder) {

@@ -18,6 +18,7 @@
 namespace quarvel {
 
 class Folder;
+class Paradigm;
 class Preface;
 class Quarvel;
 class Titlepg;
@@ -51,12 +52,20 @@ public:
     void ShowTitleWindow();
     // The about window, created and loaded on first use.
     void ShowAboutWindow();
+    // The paradigm window of the entry of the definition box with that index (0 the first),
+    // for the word last looked up; created on first use, beside the main window while it is
+    // hidden. Nothing happens when there is no such entry or no form of its headword is known.
+    void ShowParadigm(std::size_t entry);
+    // The language key of any window: the language switch, then the paradigm window's headings.
+    void SwitchLanguage(int keyCode, int modifiers);
 
     Quarvel& MainWindow() { return *mainWindow_; }
     Titlepg& TitleWindow() { return titleWindow_.Window(); }
     bool TitleWindowExists() const { return titleWindow_.Exists(); }
     // Null while the about window does not exist.
     Preface* AboutWindow() const;
+    // Null until the paradigm window is first opened.
+    Paradigm* ParadigmWindow() const { return paradigmWindow_.get(); }
 
     SharedFlags& Flags() { return flags_; }
     InterfaceLanguage& Language() { return language_; }
@@ -85,6 +94,7 @@ private:
     LexiconLookup lookup_;
     WordCapture capture_;
     QPointer<Preface> aboutWindow_;
+    std::unique_ptr<Paradigm> paradigmWindow_;
     std::optional<int> exitStatus_;
 };
 

@@ -28,17 +28,17 @@ constexpr Window Frame{"Titlepg", {840, 585, 7800, 6240}, White};
 
 // clang-format off
 constexpr Control Controls[] = {
-// name              left, top, width, height  back   text   font     scroll tab    shown  state
-  {"Line1",          {120, 240, 7575, 615},    White, Red,   Serif24, NoBar, NoTab, Shown, Enabled},
-  {"Line3",          {120, 840, 7575, 375},    White, Black, Bold10,  NoBar, NoTab, Shown, Enabled},
-  {"Image1",         {2160, 1200, 3360, 3570}, {},    {},    {},      NoBar, NoTab, Shown, Enabled},
-  {"CopyriteBox",    {2880, 5040, 2175, 975},  White, Black, {},      NoBar, NoTab, Shown, Enabled},
-  {"QuitButton",     {840, 5280, 975, 495},    {},    {},    {},      NoBar, 1,     Shown, Enabled},
-  {"ContinueButton", {6000, 5280, 975, 495},   {},    {},    {},      NoBar, 0,     Shown, Enabled},
-  {"TopBorder",      {120, 0, 7695, 135},      Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
-  {"RightBorder",    {7680, 120, 135, 6135},   Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
-  {"BottomBorder",   {120, 6120, 7575, 135},   Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
-  {"LeftBorder",     {0, 0, 135, 6255},        Cyan,  {},    {},      NoBar, NoTab, Shown, Enabled},
+// name              left, top, width, height  back   text   font     scroll tab    shown
+  {"Line1",          {120, 240, 7575, 615},    White, Red,   Serif24, NoBar, NoTab, Shown},
+  {"Line3",          {120, 840, 7575, 375},    White, Black, Bold10,  NoBar, NoTab, Shown},
+  {"Image1",         {2160, 1200, 3360, 3570}, {},    {},    {},      NoBar, NoTab, Shown},
+  {"CopyriteBox",    {2880, 5040, 2175, 975},  White, Black, {},      NoBar, NoTab, Shown},
+  {"QuitButton",     {840, 5280, 975, 495},    {},    {},    {},      NoBar, 1,     Shown},
+  {"ContinueButton", {6000, 5280, 975, 495},   {},    {},    {},      NoBar, 0,     Shown},
+  {"TopBorder",      {120, 0, 7695, 135},      Cyan,  {},    {},      NoBar, NoTab, Shown},
+  {"RightBorder",    {7680, 120, 135, 6135},   Cyan,  {},    {},      NoBar, NoTab, Shown},
+  {"BottomBorder",   {120, 6120, 7575, 135},   Cyan,  {},    {},      NoBar, NoTab, Shown},
+  {"LeftBorder",     {0, 0, 135, 6255},        Cyan,  {},    {},      NoBar, NoTab, Shown},
 };
 // clang-format on
 
@@ -131,7 +131,7 @@ void Titlepg::quit() {
 }
 
 void Titlepg::switchLanguage(int keyCode, int modifiers) {
-    session_.Language().KeyDown(keyCode, modifiers);
+    session_.SwitchLanguage(keyCode, modifiers);
 }
 
 } // namespace quarvel

@@ -19,7 +19,7 @@ struct FakeClipboard : Clipboard {
 };
 
 struct FakeLexBox : DefinitionBox {
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
     std::string text = " ";
 };
 

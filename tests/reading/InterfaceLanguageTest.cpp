@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace quarvel {
 namespace {
@@ -154,6 +155,23 @@ TEST_F(InterfaceLanguageTest, AWindowCreatedByTheFirstWriteMayApplyCaptionsItsel
     EXPECT_EQ(lazy.window.Current[Caption::Line3], "L.  Vebri  Tasconis");
     EXPECT_EQ(main.Current[Caption::NoteButton], "&Ostende Notas");
     EXPECT_EQ(flags.Language, 0);
+}
+
+// What the core shows in the interface language hears of every switch once the flag is set, so
+// that it can show itself again in the new language.
+TEST_F(InterfaceLanguageTest, TellsItsFollowerAfterTheFlagIsSet) {
+    struct Follower : LanguageFollower {
+        explicit Follower(const SharedFlags& f) : flags(f) {}
+        void LanguageChanged() override { heard.push_back(flags.Language); }
+        const SharedFlags& flags;
+        std::vector<int> heard;
+    } follower(flags);
+    language.Follow(follower);
+    language.KeyDown(InterfaceLanguage::LanguageKey, 0);
+    language.KeyDown(InterfaceLanguage::LanguageKey + 1, 0);
+    language.KeyDown(InterfaceLanguage::LanguageKey, 0);
+    language.SetLatinCaptions();
+    EXPECT_EQ(follower.heard, (std::vector<int>{1, 0, 0}));
 }
 
 } // namespace

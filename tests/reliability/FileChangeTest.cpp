@@ -8,12 +8,14 @@
 #include "TempFolder.h"
 
 #include "DataFileError.h"
-#include "Folder.h"
+#include "DataFiles.h"
 #include "LineReader.h"
 #include "Reading.h"
+#include "Recorders.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -115,6 +117,41 @@ TEST_P(FileChange, BetweenTheReadersActions) {
     } else {
         const std::string shown = after.shown;
         EXPECT_EQ(shown.rfind("12 | note 12\r\n | ", 0), 0u) << GetParam().name;
+    }
+}
+
+// The file rewritten in place to the same size, as "cat new > quarvel.txt" does, while the reading
+// holds it open part read: the step forward shows the next paragraph whole of the old file or of
+// the new one, never the old bytes buffered joined to the new ones behind them.
+TEST(FileRewrittenInPlace, AStepForwardShowsOneVersionsParagraph) {
+    TempFolder dir;
+    TempFolder::Write("quarvel.txt", LongParagraphs(21, 'o'));
+    WorkingFolder folder;
+    SharedFlags flags;
+    testing::RecordingDisplay display;
+    testing::RecordingCaptions titleWindow, mainWindow;
+    InterfaceLanguage language(flags, titleWindow, mainWindow);
+    Reading reading(flags, language, folder, display, mainWindow);
+    reading.StartReading();
+    for (int step = 0; step < 3; ++step)
+        reading.StepForward();
+    {
+        // Truncated and written again through the same file, as a shell's redirection does; a
+        // last-write time of its own, as a change made a moment later has on any clock.
+        const auto before = fs::last_write_time("quarvel.txt");
+        std::ofstream("quarvel.txt", std::ios::binary | std::ios::trunc) << LongParagraphs(21, 'n');
+        fs::last_write_time("quarvel.txt", before + std::chrono::seconds(1));
+    }
+    for (int step = 0; step < 3; ++step) {
+        reading.StepForward();
+        const std::string& latin = display.Text[Box::Latin];
+        ASSERT_FALSE(latin.empty());
+        const std::string whole = std::string(48, latin[0]) + "\r\n";
+        std::string expected;
+        for (int line = 0; line < 2000; ++line)
+            expected += whole;
+        EXPECT_EQ(latin, expected) << "paragraph " << reading.Para << " joins two versions";
+        EXPECT_EQ(latin[0], 'n') << "paragraph " << reading.Para;
     }
 }
 

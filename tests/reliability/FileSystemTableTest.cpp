@@ -8,7 +8,7 @@
 #include "TempFolder.h"
 #include "Unprivileged.h"
 
-#include "Folder.h"
+#include "DataFiles.h"
 
 #include <gtest/gtest.h>
 

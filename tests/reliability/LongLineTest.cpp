@@ -8,7 +8,7 @@
 #include "Script.h"
 #include "TempFolder.h"
 
-#include "Folder.h"
+#include "DataFiles.h"
 #include "Limits.h"
 #include "MemoryFolder.h"
 

@@ -19,7 +19,7 @@ namespace {
 
 class LexBox : public DefinitionBox {
 public:
-    void SetText(const std::string& text) override { this->text = text; }
+    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
     std::string text;
 };
 

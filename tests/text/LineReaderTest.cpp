@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineReader.h"
 #include "MemoryFolder.h"
+#include "DataFiles.h"
 #include "DataFileError.h"
 
 #include <gtest/gtest.h>
@@ -182,8 +183,8 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
 }
 
 TEST(LineReader, ReadsOneLargeReadAsManySmallOnes) {
-    // A block is looked through a piece of 16 KiB at a time: line ends of every kind, and mark
-    // lines, fall on the pieces' edges when the whole file comes in one read.
+    // Line ends of every kind, and mark lines, fall every 16 KiB, on the edge of the reader's
+    // block of 64 KiB among them, when the whole file comes in one read.
     const std::size_t piece = 16 * 1024;
     struct EdgeRow {
         const char* name;
@@ -218,8 +219,8 @@ TEST(LineReader, ReadsLinesLongerThanABlock) {
 }
 
 TEST(LineReader, ACrLfSplitAcrossTheBlockEdgeIsOneLineEnd) {
-    // The reader's own blocks are 256 KiB: put the CR as the last byte of the first one.
-    std::string first(256 * 1024 - 1, 'a');
+    // The reader's own blocks are 64 KiB: put the CR as the last byte of the first one.
+    std::string first(64 * 1024 - 1, 'a');
     MemoryFolder folder = OneFile(first + "\r\nb", 1 << 20);
     EXPECT_EQ(AllLines(folder), (std::vector<std::string>{first, "b"}));
 }
@@ -281,61 +282,6 @@ TEST(LineReader, RefusesALineLongerThanItsLimitNamingTheLine) {
             EXPECT_EQ(message, row.message) << row.name << ", blocks of " << chunk;
         }
     }
-}
-
-TEST(LineReader, AppendsThePlainLinesOfItsBlockInOnePiece) {
-    struct PlainRow {
-        const char* name;
-        std::string file;
-        std::size_t limit;
-        std::size_t most;
-        std::string appended;   // what out holds after the call, "" when nothing is taken
-        std::size_t lastLine;   // where the last line taken begins in out, or npos
-        std::string next;       // the line NextLine reads after the call
-        std::size_t nextNumber; // that line's number
-    };
-    const std::size_t none = std::string::npos;
-    const PlainRow rows[] = {
-        {"up to the line that begins with the mark", "a\r\nbc\r\n#end\r\nx\r\n", 100, 100,
-         "a\r\nbc\r\n", 3, "#end", 3},
-        {"a mark inside a line does not stop", "a#\r\nb\r\n#\r\n", 100, 100, "a#\r\nb\r\n", 4,
-         "#", 3},
-        {"the mark line first: nothing", "#\r\na\r\n", 100, 100, "", none, "#", 1},
-        {"a bare LF: nothing", "a\r\nb\nc\r\n", 100, 100, "", none, "a", 1},
-        {"a bare CR: nothing", "a\rb\r\n", 100, 100, "", none, "a", 1},
-        {"an empty line ended by a bare LF: nothing", "\na\r\n", 100, 100, "", none, "", 1},
-        {"the last line without an end is left", "a\r\nbc", 100, 100, "a\r\n", 0, "bc", 2},
-        {"a line over the limit: nothing", "ab\r\nabcdefghij\r\n", 4, 100, "", none, "ab", 1},
-        {"lines well within the limit", "abc\r\nde\r\nf\r\n#", 10, 100, "abc\r\nde\r\nf\r\n", 9,
-         "#", 4},
-        {"more than the most bytes: nothing", "abc\r\nde\r\n", 100, 8, "", none, "abc", 1},
-        {"exactly the most bytes", "abc\r\nde\r\n", 100, 9, "abc\r\nde\r\n", 5, "", 0},
-        {"byte 26 ends the text", "a\r\nb\r\n\x1A#c\r\n", 100, 100, "a\r\nb\r\n", 3, "", 0},
-    };
-    for (const PlainRow& row : rows) {
-        MemoryFolder folder = OneFile(row.file, 0);
-        LineReader reader(folder, "f", LineLimit{row.limit, "shows"});
-        ASSERT_FALSE(reader.AtEnd()) << row.name;
-        std::string out;
-        EXPECT_EQ(reader.AppendPlainLines('#', out, row.most), row.lastLine) << row.name;
-        EXPECT_EQ(out, row.appended) << row.name;
-        if (reader.AtEnd()) {
-            EXPECT_EQ(row.nextNumber, 0u) << row.name << ": nothing left to read";
-            continue;
-        }
-        EXPECT_EQ(reader.NextLine(), row.next) << row.name;
-        EXPECT_EQ(reader.LineNumber(), row.nextNumber) << row.name;
-    }
-}
-
-TEST(LineReader, AppendsPlainLinesAfterWhatOutHolds) {
-    MemoryFolder folder = OneFile("b\r\nc\r\n*\r\n", 0);
-    LineReader reader(folder, "f", ShownLine);
-    ASSERT_FALSE(reader.AtEnd());
-    std::string out = "a\r\n";
-    EXPECT_EQ(reader.AppendPlainLines('*', out, 6), std::string::npos) << "over the most bytes";
-    EXPECT_EQ(reader.AppendPlainLines('*', out, 9), 6u);
-    EXPECT_EQ(out, "a\r\nb\r\nc\r\n");
 }
 
 TEST(CountLines, CountsByTheReadersRules) {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VowelMarks.h"
-#include "WideVowelMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -84,39 +83,15 @@ TEST(ExpandVowelMarks, AgreesWithThePlainRuleOnLongLines) {
     }
 }
 
-TEST(ExpandVowelMarksInLines, ExpandsEachLineAsItsOwnString) {
-    std::mt19937 random(11);
-    const std::string alphabet = "~~aeiouxA \xE2";
-    for (int round = 0; round < 5000; ++round) {
-        std::string joined, expected;
-        for (int lines = random() % 6; lines > 0; --lines) {
-            std::string line(random() % 50, ' ');
-            for (char& c : line)
-                c = alphabet[random() % alphabet.size()];
-            if (random() % 3 == 0)
-                line += '~'; // a mark that ends its line stays
-            joined += line + "\r\n";
-            ExpandVowelMarks(line);
-            expected += line + "\r\n";
-        }
-        std::string expanded = joined;
-        ExpandVowelMarksInLines(expanded);
-        ASSERT_EQ(expanded, expected) << '"' << joined << '"';
-    }
-}
-
-// The wide steps of WideVowelMarks, of 32 bytes and of 16, against the single steps, on text long
-// enough for them: marks in every place of a sixteen-byte step, marks in a row across the steps'
-// edges, a mark before a CR, and steps without a mark. The text of each row repeats shifted by one
-// byte each time, so that every mark falls in every place.
-TEST(ExpandVowelMarks, WideStepsAgreeWithThePlainRule) {
-    if (!HasWideVowelMarks())
-        std::printf("this processor has no wide steps: both sides below run the plain rule\n");
-    struct WideRow {
+// Long texts against the rule: marks alone, in a row, before bytes that are no vowel and at the
+// ends of lines. The text of each row repeats shifted by one byte each time, so that every mark
+// falls in every place of the text.
+TEST(ExpandVowelMarks, LongTextsAgreeWithTheRule) {
+    struct LongRow {
         const char* name;
         std::string text;
     };
-    const WideRow rows[] = {
+    const LongRow rows[] = {
         {"no mark", "Gallia est omnis divisa in partes tres, quarum unam incolunt Belgae"},
         {"marks that stand alone", "n~on v~id~i litter~is mand~are petend~os R~oma qu~od e~t"},
         {"every byte a mark and a vowel", "~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u~a~e~i~o~u"},
@@ -125,26 +100,13 @@ TEST(ExpandVowelMarks, WideStepsAgreeWithThePlainRule) {
          "~A~E~b~ ~\xE2~\x60~\x7F~\xFF~y~p~q~0~\x61~\x75~\x6F~v"},
         {"marks at the ends of lines", "mand~are~\r\nn~on~\r\n~\r\n~~\r\nv~id~i~\r\n\r\n~\r~\n"},
     };
-    for (const WideRow& row : rows) {
-        for (const bool lines : {false, true}) {
-            std::string text;
-            for (std::size_t shift = 0; shift < 40; ++shift)
-                text += row.text.substr(shift % row.text.size()) + row.text;
-            std::string wide = text;
-            std::string sixteen = text;
-            std::string plain = text;
-            if (lines)
-                ExpandVowelMarksInLines(wide);
-            else
-                ExpandVowelMarks(wide);
-            ExpandVowelMarksSteps(sixteen, lines, 16);
-            ExpandVowelMarksSteps(plain, lines, 0);
-            EXPECT_EQ(wide, plain) << row.name << (lines ? ", in lines" : "");
-            EXPECT_EQ(sixteen, plain) << row.name << (lines ? ", in lines" : "") << ", 16 bytes";
-            if (!lines) {
-                EXPECT_EQ(plain, Reference(text)) << row.name << ": the plain steps";
-            }
-        }
+    for (const LongRow& row : rows) {
+        std::string text;
+        for (std::size_t shift = 0; shift < 40; ++shift)
+            text += row.text.substr(shift % row.text.size()) + row.text;
+        std::string expanded = text;
+        ExpandVowelMarks(expanded);
+        EXPECT_EQ(expanded, Reference(text)) << row.name;
     }
 }
 

@@ -320,6 +320,10 @@ TEST_F(ReaderWindows, TheDefinitionBoxOffersTheEntriesItShows) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(lexBox);
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Dictionary entries"));
     EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("gallia, -ae, f.: Gaul\n"));
+    session->MainWindow().lexBox()->showEntries(
+        {{QStringLiteral("gallia, -ae, f.: Gaul"), QStringLiteral("nom. sg.; abl. sg.")}}, {});
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("gallia, -ae, f.: Gaul  nom. sg.; abl. sg."));
+    EXPECT_TRUE(face->text(QAccessible::Description).contains(QStringLiteral("what the word is")));
 }
 
 TEST(AccessibleCaption, DropsAccessKeyMarksAndSurroundingBlanks) {

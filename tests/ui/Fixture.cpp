@@ -38,8 +38,9 @@ QPoint CentreInWindow(QWidget* control) {
 
 } // namespace
 
-const char* const GalliaEntry = "gallia, -ae, f.: Gaul\n";
-const char* const OmnisEntry = "omnis, -e: all, every\n";
+// What the definition box shows of one entry: its line, without a line break after the last.
+const char* const GalliaEntry = "gallia, -ae, f.: Gaul";
+const char* const OmnisEntry = "omnis, -e: all, every";
 const char* const PrefaceLines[3] = {"Praefatio prima.", "Secunda linea.", "Ultima linea."};
 
 int Px(int twips) {

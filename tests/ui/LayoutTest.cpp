@@ -18,10 +18,10 @@ using enum ScrollBar;
 
 // A window of three buttons and a label, and the table that places them.
 const std::vector<Control> Table = {
-    {"First", {150, 300, 900, 450}, {}, {}, {}, NoBar, 2, Shown, Enabled},
-    {"Second", {1500, 300, 900, 450}, {}, {}, Bold18, NoBar, 0, Shown, Enabled},
-    {"Third", {3000, 300, 900, 450}, {}, {}, {}, NoBar, 1, Shown, Enabled},
-    {"Caption", {150, 1500, 3750, 375}, White, Red, Bold10, NoBar, NoTab, Shown, Enabled},
+    {"First", {150, 300, 900, 450}, {}, {}, {}, NoBar, 2, Shown},
+    {"Second", {1500, 300, 900, 450}, {}, {}, Bold18, NoBar, 0, Shown},
+    {"Third", {3000, 300, 900, 450}, {}, {}, {}, NoBar, 1, Shown},
+    {"Caption", {150, 1500, 3750, 375}, White, Red, Bold10, NoBar, NoTab, Shown},
 };
 
 struct TestWindow {

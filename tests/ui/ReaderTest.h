@@ -3,7 +3,7 @@
 
 #include "Captions.h"
 #include "Fixture.h"
-#include "Folder.h"
+#include "DataFiles.h"
 #include "Preface.h"
 #include "Quarvel.h"
 #include "Session.h"

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ByteCheck.h"
 
-#include <cstddef>
-#include <string>
-
 namespace quarvel::datacheck {
 
 namespace {
@@ -19,64 +16,91 @@ std::string Hex(unsigned char b) {
     return std::string("0x") + Digits[b >> 4] + Digits[b & 0xF];
 }
 
-// The first line of a file ending with one kind of bare terminator, and how many do.
-struct BareEnds {
-    std::size_t first = 0;
-    std::size_t count = 0;
-
-    void Add(std::size_t line) {
-        if (count++ == 0)
-            first = line;
-    }
-};
-
-void WarnBareEnds(std::string_view file, const BareEnds& ends, const char* kind,
-                  Findings& findings) {
-    if (ends.count == 0)
-        return;
-    findings.Warn(file, ends.first,
-                  std::string("line ends with a bare ") + kind +
-                      "; the data files end their lines with CR LF (" + std::to_string(ends.count) +
-                      (ends.count == 1 ? " line does" : " lines do") + " not)");
-}
-
 } // namespace
 
-void CheckBytes(std::string_view file, std::string_view bytes, Findings& findings) {
-    std::size_t line = 1;
-    std::size_t lineStart = 0;
-    bool endSeen = false;
-    BareEnds bareLf;
-    BareEnds bareCr;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        std::size_t column = i - lineStart + 1;
-        if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            else
-                (b == '\r' ? bareCr : bareLf).Add(line);
-            ++line;
-            lineStart = i + 1;
+void ByteCheck::EndNulRun() {
+    if (nulCount_ == 0)
+        return;
+    findings_.Fault(file_, line_,
+                    nulCount_ == 1 ? "NUL byte at column " + std::to_string(nulColumn_)
+                                   : std::to_string(nulCount_) + " NUL bytes from column " +
+                                         std::to_string(nulColumn_));
+    nulCount_ = 0;
+}
+
+void ByteCheck::EndLine(BareEnds* bare, std::size_t nextLineStart) {
+    EndNulRun();
+    if (bare != nullptr && bare->count++ == 0)
+        bare->first = line_;
+    ++line_;
+    lineStart_ = nextLineStart;
+}
+
+void ByteCheck::Feed(std::string_view block) {
+    for (std::size_t k = 0; k < block.size(); ++k) {
+        const auto b = static_cast<unsigned char>(block[k]);
+        const std::size_t at = offset_ + k;
+        if (endSeen_)
+            ++afterEnd_;
+        if (crPending_) {
+            crPending_ = false;
+            if (b == '\n') {
+                EndLine(nullptr, at + 1);
+                continue;
+            }
+            EndLine(&bareCr_, at);
+        }
+        if (b != 0 && nulCount_ != 0)
+            EndNulRun();
+        const std::size_t column = at - lineStart_ + 1;
+        if (b == '\r') {
+            crPending_ = true;
+        } else if (b == '\n') {
+            EndLine(&bareLf_, at + 1);
         } else if (b == 0) {
-            findings.Fault(file, line, "NUL byte at column " + std::to_string(column));
+            if (nulCount_++ == 0)
+                nulColumn_ = column;
         } else if (UndefinedIn1252(b)) {
-            findings.Fault(file, line,
-                           "byte " + Hex(b) + " at column " + std::to_string(column) +
-                               " is not defined in code page 1252");
-        } else if (b == EndOfText && !endSeen) {
-            endSeen = true;
-            std::size_t after = bytes.size() - i - 1;
-            if (after > 0)
-                findings.Fault(file, line,
-                               "byte 26 at column " + std::to_string(column) +
-                                   " ends the text for the reader; the " + std::to_string(after) +
-                                   (after == 1 ? " byte after it is" : " bytes after it are") +
-                                   " never read");
+            findings_.Fault(file_, line_,
+                            "byte " + Hex(b) + " at column " + std::to_string(column) +
+                                " is not defined in code page 1252");
+        } else if (b == EndOfText && !endSeen_) {
+            endSeen_ = true;
+            endLine_ = line_;
+            endColumn_ = column;
         }
     }
-    WarnBareEnds(file, bareLf, "LF", findings);
-    WarnBareEnds(file, bareCr, "CR", findings);
+    offset_ += block.size();
+}
+
+void ByteCheck::Finish() {
+    if (crPending_)
+        EndLine(&bareCr_, offset_);
+    EndNulRun();
+    if (afterEnd_ > 0)
+        findings_.Fault(file_, endLine_,
+                        "byte 26 at column " + std::to_string(endColumn_) +
+                            " ends the text for the reader; the " + std::to_string(afterEnd_) +
+                            (afterEnd_ == 1 ? " byte after it is" : " bytes after it are") +
+                            " never read");
+    WarnBareEnds(bareLf_, "LF");
+    WarnBareEnds(bareCr_, "CR");
+}
+
+void ByteCheck::WarnBareEnds(const BareEnds& ends, const char* kind) {
+    if (ends.count == 0)
+        return;
+    findings_.Warn(file_, ends.first,
+                   std::string("line ends with a bare ") + kind +
+                       "; the data files end their lines with CR LF (" +
+                       std::to_string(ends.count) +
+                       (ends.count == 1 ? " line does" : " lines do") + " not)");
+}
+
+void CheckBytes(std::string_view file, std::string_view bytes, Findings& findings) {
+    ByteCheck check(file, findings);
+    check.Feed(bytes);
+    check.Finish();
 }
 
 } // namespace quarvel::datacheck

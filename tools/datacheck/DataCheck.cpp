@@ -4,6 +4,8 @@
 #include "ByteCheck.h"
 #include "DataFileError.h"
 #include "EncliticCheck.h"
+#include "FormCheck.h"
+#include "FormFile.h"
 #include "IndexCheck.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
@@ -14,6 +16,7 @@
 #include "Preface.h"
 #include "WordCheck.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -23,69 +26,104 @@ namespace quarvel::datacheck {
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// The fault of a DataFileError without the file name it begins with.
-std::string FaultOf(const DataFileError& error) {
-    std::string_view what = error.what();
-    std::string prefix = error.File() + ": ";
-    if (what.substr(0, prefix.size()) == prefix)
-        what.remove_prefix(prefix.size());
-    return std::string(what);
-}
-
-// The bytes of one file already read, handed to the line reader as they stand.
-class ReadFile : public Folder {
-public:
-    explicit ReadFile(std::string_view bytes) : bytes_(bytes) {}
-    std::unique_ptr<ByteSource> Open(const std::string&) override {
-        return std::make_unique<Source>(bytes_);
-    }
-
-private:
-    class Source : public ByteSource {
-    public:
-        explicit Source(std::string_view bytes) : rest_(bytes) {}
-        std::size_t Read(char* buf, std::size_t size) override {
-            const std::size_t n = rest_.copy(buf, size);
-            rest_.remove_prefix(n);
-            return n;
-        }
-
-    private:
-        std::string_view rest_;
-    };
-
-    std::string_view bytes_;
-};
-
-std::string ReadAll(Folder& folder, const std::string& name) {
-    std::unique_ptr<ByteSource> source = folder.Open(name);
-    std::string bytes;
-    char block[64 * 1024];
-    while (std::size_t n = source->Read(block, sizeof block))
-        bytes.append(block, n);
-    return bytes;
-}
-
-// Reads a data file, checks its bytes and cuts it into lines by the reader's rules; nothing when
-// the file cannot be opened or read, which is reported.
-std::optional<Lines> Load(Folder& folder, const std::string& name, Findings& findings) {
-    std::string bytes;
+// Reads the bytes of a data file block by block through the byte check; false when the file
+// cannot be opened or read, which is reported, but for a file that is missing when missing is
+// given, which is told there.
+bool CheckFileBytes(Folder& folder, const std::string& name, Findings& findings,
+                    bool* missing = nullptr) {
     try {
-        bytes = ReadAll(folder, name);
+        std::unique_ptr<ByteSource> source = folder.Open(name);
+        ByteCheck check(name, findings);
+        std::vector<char> block(256 * 1024);
+        while (std::size_t n = source->Read(block.data(), block.size()))
+            check.Feed(std::string_view(block.data(), n));
+        check.Finish();
+        return true;
+    } catch (const MissingFileError& error) {
+        if (missing != nullptr) {
+            *missing = true;
+            return false;
+        }
+        findings.Fault(name, 0, FaultOf(error));
+        return false;
     } catch (const DataFileError& error) {
         findings.Fault(name, 0, FaultOf(error));
-        return std::nullopt;
+        return false;
     }
-    CheckBytes(name, bytes, findings);
-    // Every line is taken, whatever its length: the checker reports, it does not show.
-    ReadFile file(bytes);
-    LineReader reader(file, name, LineLimit{bytes.size(), "reads"});
-    Lines lines;
-    while (!reader.AtEnd())
-        lines.emplace_back(reader.NextLine());
-    return lines;
+}
+
+// Reads the lexicon line by line as a lookup does, checking the marks of each line and handing it
+// to the checks that need the lexicon; false when the reader refuses it on the way (reported).
+bool ReadLexicon(Folder& folder, Findings& findings, KeyCheck* keys, MarkedWordCheck* marked) {
+    const char* name = LexiconLookup::LexiconFile;
+    try {
+        LineReader file(folder, name, ShownLine);
+        while (!file.AtEnd()) {
+            const std::string_view line = file.NextLine();
+            const std::size_t number = file.LineNumber();
+            if (keys != nullptr)
+                keys->Line(number, line);
+            // Both checks of marks look only at what a "~" begins.
+            if (line.find('~') == std::string_view::npos)
+                continue;
+            CheckVowelMarks(name, number, line, findings);
+            if (marked != nullptr)
+                marked->LexiconLine(number, line);
+        }
+        return true;
+    } catch (const DataFileError& refused) {
+        findings.Fault(name, 0, FaultOf(refused));
+        return false;
+    }
+}
+
+// Reads the preface as the about window does.
+void CheckPreface(Folder& folder, Findings& findings) {
+    try {
+        LineReader file(folder, PrefaceFile, ShownLine);
+        if (file.AtEnd()) {
+            findings.Fault(PrefaceFile, 0,
+                           "the file holds no line; the about window needs at least one");
+            return;
+        }
+        std::size_t size = 0;
+        while (!file.AtEnd()) {
+            size += file.NextLine().size() + 2;
+            if (size > LargestSection)
+                throw DataFileError(PrefaceFile, SectionTooLarge(file.LineNumber(), "preface"));
+        }
+    } catch (const DataFileError& refused) {
+        findings.Fault(PrefaceFile, 0, FaultOf(refused));
+    }
+}
+
+// Checks the form file against the index, when there is one, and compares its forms with the
+// marked words of the notes and, when given, the lexicon. A missing form file is a note.
+void CheckForms(Folder& folder, const std::vector<IndexPair>* index,
+                const ParagraphText* paragraphs, const Spellings* lexicon, Findings& findings) {
+    bool missing = false;
+    const bool read = CheckFileBytes(folder, FormFile, findings, &missing);
+    if (missing) {
+        findings.Note(FormFile, 0,
+                      "the file is missing; the reader shows the entries without their analyses");
+        return;
+    }
+    if (!read || index == nullptr)
+        return;
+    Spellings notes;
+    std::vector<SpellingSource> sources;
+    if (paragraphs != nullptr) {
+        for (const TextLine& line : paragraphs->notes)
+            notes.Gather(line.line, line.text);
+        sources.push_back({&notes, ParagraphReader::FileName});
+    }
+    if (lexicon != nullptr)
+        sources.push_back({lexicon, LexiconLookup::LexiconFile});
+    try {
+        CheckFormFile(folder, *index, sources, findings);
+    } catch (const DataFileError& error) {
+        findings.Fault(FormFile, 0, FaultOf(error));
+    }
 }
 
 std::string Counted(std::size_t n, const char* one, const char* many) {
@@ -97,44 +135,69 @@ std::string Counted(std::size_t n, const char* one, const char* many) {
 CheckResult CheckDataFolder(Folder& folder) {
     CheckResult result;
     Findings& findings = result.findings;
-    std::optional<Lines> text = Load(folder, ParagraphReader::FileName, findings);
-    std::optional<Lines> index = Load(folder, LexiconLookup::IndexFile, findings);
-    std::optional<Lines> lexicon = Load(folder, LexiconLookup::LexiconFile, findings);
-    std::optional<Lines> preface = Load(folder, PrefaceFile, findings);
+    const std::string textFile = ParagraphReader::FileName;
+    const std::string indexFile = LexiconLookup::IndexFile;
+    const std::string lexiconFile = LexiconLookup::LexiconFile;
+    const std::string prefaceFile = PrefaceFile;
 
-    ParagraphText paragraphs;
-    if (text) {
-        paragraphs = CheckParagraphs(*text, findings);
-        result.paragraphs = paragraphs.paragraphs;
+    std::optional<ParagraphText> paragraphs;
+    if (CheckFileBytes(folder, textFile, findings)) {
+        try {
+            paragraphs = CheckParagraphFile(folder, findings);
+            result.paragraphs = paragraphs->paragraphs;
+        } catch (const DataFileError& error) {
+            findings.Fault(textFile, 0, FaultOf(error));
+        }
     }
-    std::vector<IndexPair> pairs;
-    if (index) {
-        pairs = CheckIndex(*index, findings);
-        CheckEnclitics(pairs, findings);
-        result.headwords = pairs.size();
+    std::optional<IndexText> index;
+    if (CheckFileBytes(folder, indexFile, findings)) {
+        try {
+            index = CheckIndexFile(folder, findings);
+            result.headwords = index->headwords;
+            if (!index->complete)
+                index.reset();
+        } catch (const DataFileError& error) {
+            findings.Fault(indexFile, 0, FaultOf(error));
+        }
     }
-    if (lexicon) {
-        for (std::size_t i = 0; i < lexicon->size(); ++i)
-            CheckVowelMarks(LexiconLookup::LexiconFile, i + 1, (*lexicon)[i], findings);
+    if (index)
+        CheckEnclitics(index->pairs, findings);
+    const std::unordered_set<std::string_view> forms =
+        index ? FindableForms(index->pairs) : std::unordered_set<std::string_view>{};
+    if (paragraphs && index)
+        result.words = CheckWords(paragraphs->latin, forms, findings);
+
+    const Spellings* lexiconSpellings = nullptr;
+    if (CheckFileBytes(folder, lexiconFile, findings)) {
+        std::optional<KeyCheck> keys;
         if (index)
-            CheckKeys(pairs, *lexicon, findings);
+            keys.emplace(index->pairs);
+        std::optional<MarkedWordCheck> marked;
+        if (paragraphs && index)
+            marked.emplace(forms, findings);
+        const bool complete = ReadLexicon(folder, findings, keys ? &*keys : nullptr,
+                                          marked ? &*marked : nullptr);
+        if (keys)
+            keys->Finish(complete, findings);
+        if (marked && complete)
+            marked->CheckNotes(paragraphs->notes);
+        if (marked && complete)
+            lexiconSpellings = &marked->LexiconSpellings();
+        CheckForms(folder, index ? &index->pairs : nullptr, paragraphs ? &*paragraphs : nullptr,
+                   lexiconSpellings, findings);
+    } else {
+        CheckForms(folder, index ? &index->pairs : nullptr, paragraphs ? &*paragraphs : nullptr,
+                   nullptr, findings);
     }
-    if (text && index) {
-        const std::unordered_set<std::string_view> forms = FindableForms(pairs);
-        result.words = CheckWords(paragraphs.latin, forms, findings);
-        if (lexicon)
-            CheckMarkedWords(paragraphs.notes, *lexicon, forms, findings);
-    }
-    if (preface && preface->empty())
-        findings.Fault(PrefaceFile, 0,
-                       "the file holds no line; the about window needs at least one");
+    if (CheckFileBytes(folder, prefaceFile, findings))
+        CheckPreface(folder, findings);
     findings.Sort();
     return result;
 }
 
 std::string Summary(const CheckResult& result, std::string_view folderName) {
     std::size_t faults = result.findings.FaultCount();
-    std::size_t warnings = result.findings.All().size() - faults;
+    std::size_t warnings = result.findings.WarningCount();
     std::string folder(folderName);
     std::string warned = warnings > 0 ? " and " + Counted(warnings, "warning", "warnings") : "";
     if (faults > 0)

@@ -18,20 +18,68 @@ std::size_t FileRank(const std::string& file) {
 
 } // namespace
 
-void Findings::Fault(std::string_view file, std::size_t line, std::string message) {
-    all_.push_back({Finding::Kind::Fault, std::string(file), line, std::move(message)});
+void Findings::Add(Finding::Kind kind, std::string_view file, std::size_t line,
+                   std::string message, const std::source_location& where) {
+    std::string key = std::string(file) + '\n' + where.file_name() + ':' +
+                      std::to_string(where.line()) + ':' + std::to_string(where.column());
+    KindCount& count = kinds_[std::move(key)];
+    if (count.kept == ShownPerKind) {
+        ++count.more;
+        return;
+    }
+    count.kind = kind;
+    count.file = file;
+    ++count.kept;
+    count.lastLine = line;
+    all_.push_back({kind, std::string(file), line, std::move(message)});
 }
 
-void Findings::Warn(std::string_view file, std::size_t line, std::string message) {
-    all_.push_back({Finding::Kind::Warning, std::string(file), line, std::move(message)});
+void Findings::Fault(std::string_view file, std::size_t line, std::string message,
+                     std::source_location where) {
+    Add(Finding::Kind::Fault, file, line, std::move(message), where);
+}
+
+void Findings::Warn(std::string_view file, std::size_t line, std::string message,
+                    std::source_location where) {
+    Add(Finding::Kind::Warning, file, line, std::move(message), where);
+}
+
+void Findings::Note(std::string_view file, std::size_t line, std::string message) {
+    all_.push_back({Finding::Kind::Note, std::string(file), line, std::move(message)});
 }
 
 std::size_t Findings::FaultCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        all_.begin(), all_.end(), [](const Finding& f) { return f.kind == Finding::Kind::Fault; }));
+    std::size_t n = 0;
+    for (const Finding& f : all_)
+        n += f.kind == Finding::Kind::Fault;
+    for (const auto& [key, count] : kinds_)
+        n += count.kind == Finding::Kind::Fault ? count.more : 0;
+    return n;
+}
+
+std::size_t Findings::WarningCount() const {
+    std::size_t n = 0;
+    for (const Finding& f : all_)
+        n += f.kind == Finding::Kind::Warning;
+    for (const auto& [key, count] : kinds_)
+        n += count.kind == Finding::Kind::Warning ? count.more : 0;
+    return n;
 }
 
 void Findings::Sort() {
+    // Each note of findings not kept stands after the last one kept of its kind: same line, found
+    // later.
+    for (auto& [key, count] : kinds_) {
+        if (count.more == count.noted)
+            continue;
+        const std::size_t more = count.more - count.noted;
+        const bool fault = count.kind == Finding::Kind::Fault;
+        all_.push_back({Finding::Kind::Note, count.file, count.lastLine,
+                        std::to_string(more) + (fault ? " more fault" : " more warning") +
+                            (more == 1 ? " of the kind above is" : "s of the kind above are") +
+                            " not shown"});
+        count.noted = count.more;
+    }
     std::stable_sort(all_.begin(), all_.end(), [](const Finding& a, const Finding& b) {
         std::size_t ra = FileRank(a.file);
         std::size_t rb = FileRank(b.file);
@@ -50,7 +98,17 @@ std::string FormatFinding(const Finding& finding) {
     out += ": ";
     if (finding.kind == Finding::Kind::Warning)
         out += "warning: ";
+    else if (finding.kind == Finding::Kind::Note)
+        out += "note: ";
     return out + finding.message;
+}
+
+std::string FaultOf(const DataFileError& error) {
+    std::string_view what = error.what();
+    const std::string prefix = error.File() + ": ";
+    if (what.substr(0, prefix.size()) == prefix)
+        what.remove_prefix(prefix.size());
+    return std::string(what);
 }
 
 std::string Quote(std::string_view bytes) {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IndexCheck.h"
 
+#include "DataFileError.h"
 #include "LexiconLookup.h"
+#include "LineReader.h"
 #include "MarkCheck.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace quarvel::datacheck {
 
@@ -30,6 +31,20 @@ void CheckForm(std::size_t line, std::string_view form, std::size_t at, Findings
                            " holds a byte other than a to z");
 }
 
+// Checks one complete pair.
+void CheckPair(const IndexPair& pair, Findings& findings) {
+    if (pair.key.empty())
+        findings.Fault(IndexFile, pair.keyLine,
+                       "empty key line; it would reach the first line of qualex.txt");
+    CheckVowelMarks(IndexFile, pair.keyLine, pair.key, findings);
+    CheckFormList(pair.keyLine + 1, pair.forms, findings);
+}
+
+void OddLine(std::size_t line, Findings& findings) {
+    findings.Fault(IndexFile, line,
+                   "key line without its form-list line; the file has an odd number of lines");
+}
+
 } // namespace
 
 std::vector<IndexPair> CheckIndex(const std::vector<std::string>& lines, Findings& findings) {
@@ -37,17 +52,41 @@ std::vector<IndexPair> CheckIndex(const std::vector<std::string>& lines, Finding
     std::size_t i = 0;
     for (; i + 1 < lines.size(); i += 2) {
         IndexPair pair{i + 1, lines[i], lines[i + 1]};
-        if (pair.key.empty())
-            findings.Fault(IndexFile, pair.keyLine,
-                           "empty key line; it would reach the first line of qualex.txt");
-        CheckVowelMarks(IndexFile, pair.keyLine, pair.key, findings);
-        CheckFormList(pair.keyLine + 1, pair.forms, findings);
+        CheckPair(pair, findings);
         pairs.push_back(pair);
     }
     if (i < lines.size())
-        findings.Fault(IndexFile, i + 1,
-                       "key line without its form-list line; the file has an odd number of lines");
+        OddLine(i + 1, findings);
     return pairs;
+}
+
+IndexText CheckIndexFile(Folder& folder, Findings& findings) {
+    IndexText index;
+    LineReader file(folder, IndexFile, IndexLine);
+    std::string key;
+    try {
+        while (!file.AtEnd()) {
+            key.assign(file.NextLine());
+            const std::size_t keyLine = file.LineNumber();
+            if (file.AtEnd()) {
+                OddLine(keyLine, findings);
+                break;
+            }
+            const std::string_view forms = file.NextLine();
+            ++index.headwords;
+            IndexPair pair{keyLine, key, forms};
+            CheckPair(pair, findings);
+            if (key.empty() && forms.empty())
+                continue;
+            pair.key = index.held.emplace_back(key);
+            pair.forms = index.held.emplace_back(forms);
+            index.pairs.push_back(pair);
+        }
+    } catch (const DataFileError& refused) {
+        findings.Fault(IndexFile, 0, FaultOf(refused));
+        index.complete = false;
+    }
+    return index;
 }
 
 void CheckFormList(std::size_t line, std::string_view forms, Findings& findings) {
@@ -79,49 +118,64 @@ void CheckFormList(std::size_t line, std::string_view forms, Findings& findings)
     }
 }
 
-void CheckKeys(const std::vector<IndexPair>& index, const std::vector<std::string>& lexicon,
-               Findings& findings) {
-    // For every key, the first lexicon line (counted from 1) that begins with it.
-    std::unordered_map<std::string_view, std::size_t> reached;
-    std::unordered_map<std::string_view, std::size_t> firstKeyLine;
-    std::size_t longest = 0;
+KeyCheck::KeyCheck(const std::vector<IndexPair>& index) : index_(index) {
     for (const IndexPair& pair : index) {
         if (pair.key.empty())
             continue;
-        reached.emplace(pair.key, 0);
-        firstKeyLine.emplace(pair.key, pair.keyLine);
-        longest = std::max(longest, pair.key.size());
+        left_ += reached_.emplace(pair.key, Reach{}).second;
+        firstKeyLine_.emplace(pair.key, pair.keyLine);
+        longest_ = std::max(longest_, pair.key.size());
     }
-    for (std::size_t i = 0; i < lexicon.size(); ++i) {
-        std::string_view line = lexicon[i];
-        for (std::size_t n = 1; n <= std::min(longest, line.size()); ++n) {
-            auto it = reached.find(line.substr(0, n));
-            if (it != reached.end() && it->second == 0)
-                it->second = i + 1;
-        }
-    }
-    for (const IndexPair& pair : index) {
-        if (pair.key.empty())
+}
+
+void KeyCheck::Line(std::size_t number, std::string_view line) {
+    if (left_ == 0)
+        return;
+    const std::size_t most = std::min(longest_, line.size());
+    for (std::size_t n = 1; n <= most; ++n) {
+        auto it = reached_.find(line.substr(0, n));
+        if (it == reached_.end() || it->second.line != 0)
             continue;
-        std::size_t at = reached.at(pair.key);
-        if (at == 0) {
-            findings.Fault(IndexFile, pair.keyLine,
-                           "key " + Quote(pair.key) + " begins no line of qualex.txt");
-            continue;
-        }
-        std::string_view line = lexicon[at - 1];
-        for (std::size_t n = std::min(longest, line.size()); n > pair.key.size(); --n) {
-            auto other = firstKeyLine.find(line.substr(0, n));
-            if (other == firstKeyLine.end())
+        Reach& reach = it->second;
+        reach.line = number;
+        --left_;
+        for (std::size_t m = most; m > n; --m) {
+            auto other = firstKeyLine_.find(line.substr(0, m));
+            if (other == firstKeyLine_.end())
                 continue;
-            findings.Fault(IndexFile, pair.keyLine,
-                           "key " + Quote(pair.key) + " reaches line " + std::to_string(at) +
-                               " of qualex.txt, which begins with the longer key " +
-                               Quote(other->first) + " (line " + std::to_string(other->second) +
-                               ")");
+            reach.longer = other->first;
+            reach.longerLine = other->second;
             break;
         }
     }
+}
+
+void KeyCheck::Finish(bool complete, Findings& findings) const {
+    for (const IndexPair& pair : index_) {
+        if (pair.key.empty())
+            continue;
+        const Reach& reach = reached_.at(pair.key);
+        if (reach.line == 0) {
+            if (complete)
+                findings.Fault(IndexFile, pair.keyLine,
+                               "key " + Quote(pair.key) + " begins no line of qualex.txt");
+        } else if (!reach.longer.empty()) {
+            findings.Fault(IndexFile, pair.keyLine,
+                           "key " + Quote(pair.key) + " reaches line " +
+                               std::to_string(reach.line) +
+                               " of qualex.txt, which begins with the longer key " +
+                               Quote(reach.longer) + " (line " +
+                               std::to_string(reach.longerLine) + ")");
+        }
+    }
+}
+
+void CheckKeys(const std::vector<IndexPair>& index, const std::vector<std::string>& lexicon,
+               Findings& findings) {
+    KeyCheck check(index);
+    for (std::size_t i = 0; i < lexicon.size(); ++i)
+        check.Line(i + 1, lexicon[i]);
+    check.Finish(true, findings);
 }
 
 std::vector<std::string_view> FormsOf(std::string_view list) {

@@ -6,7 +6,6 @@
 #include "ParagraphReader.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace quarvel::datacheck {
 
@@ -31,54 +30,6 @@ std::string StemMarks(std::string_view word) {
     return out;
 }
 
-// The first line of the lexicon on which each marked spelling (StemMarks) of a word stands.
-struct Spelling {
-    std::string marks;
-    std::size_t line = 0;
-    std::string_view written;
-};
-using Spellings = std::unordered_map<std::string, std::vector<Spelling>>;
-
-// Whether one of the spellings of a word has the given marks.
-bool HasMarks(const std::vector<Spelling>& spellings, std::string_view marks) {
-    return std::any_of(spellings.begin(), spellings.end(),
-                       [marks](const Spelling& spelling) { return spelling.marks == marks; });
-}
-
-Spellings LexiconSpellings(const std::vector<std::string>& lexicon) {
-    Spellings spellings;
-    for (std::size_t i = 0; i < lexicon.size(); ++i) {
-        for (const MarkedWord& word : MarkedWords(lexicon[i])) {
-            std::vector<Spelling>& known = spellings[Bare(word.text)];
-            std::string marks = StemMarks(word.text);
-            if (!HasMarks(known, marks))
-                known.push_back({std::move(marks), i + 1, word.text});
-        }
-    }
-    return spellings;
-}
-
-// Warns once per word of a file that no form list holds it.
-class UnfindableWords {
-public:
-    UnfindableWords(const std::unordered_set<std::string_view>& forms, Findings& findings)
-        : forms_(forms), findings_(findings) {}
-
-    void Check(std::string_view file, std::size_t line, const MarkedWord& word) {
-        std::string bare = Bare(word.text);
-        if (forms_.count(bare) > 0 || !reported_.insert(std::string(file) + "/" + bare).second)
-            return;
-        findings_.Warn(file, line,
-                       Quote(word.text) + " is in no form list of " + LexiconLookup::IndexFile +
-                           "; a lookup of " + Quote(bare) + " finds nothing");
-    }
-
-private:
-    const std::unordered_set<std::string_view>& forms_;
-    Findings& findings_;
-    std::unordered_set<std::string> reported_;
-};
-
 } // namespace
 
 std::vector<MarkedWord> MarkedWords(std::string_view line) {
@@ -91,29 +42,79 @@ std::vector<MarkedWord> MarkedWords(std::string_view line) {
     return words;
 }
 
-void CheckMarkedWords(const std::vector<TextLine>& notes, const std::vector<std::string>& lexicon,
-                      const std::unordered_set<std::string_view>& forms, Findings& findings) {
-    UnfindableWords unfindable(forms, findings);
-    const Spellings spellings = LexiconSpellings(lexicon);
+void Spellings::Gather(std::size_t line, std::string_view text) {
+    Gather(line, MarkedWords(text));
+}
+
+void Spellings::Gather(std::size_t line, const std::vector<MarkedWord>& words) {
+    for (const MarkedWord& word : words) {
+        std::vector<Spelling>& known = words_[Bare(word.text)];
+        std::string marks = StemMarks(word.text);
+        if (std::none_of(known.begin(), known.end(),
+                         [&marks](const Spelling& spelling) { return spelling.marks == marks; }))
+            known.push_back({std::move(marks), line, std::string(word.text)});
+    }
+}
+
+const std::vector<Spellings::Spelling>* Spellings::Of(const std::string& bare) const {
+    auto known = words_.find(bare);
+    return known == words_.end() ? nullptr : &known->second;
+}
+
+std::string Spellings::MarksOf(std::string_view word) {
+    return StemMarks(word);
+}
+
+const Spellings::Spelling* Spellings::Disagreeing(std::string_view word) const {
+    auto known = words_.find(Bare(word));
+    if (known == words_.end())
+        return nullptr;
+    const std::string marks = StemMarks(word);
+    for (const Spelling& spelling : known->second)
+        if (spelling.marks == marks)
+            return nullptr;
+    return &known->second.front();
+}
+
+void MarkedWordCheck::CheckFindable(std::string_view file, std::size_t line,
+                                    const MarkedWord& word) {
+    std::string bare = Bare(word.text);
+    std::unordered_set<std::string>& reported = reported_[std::string(file)];
+    if (forms_.count(bare) > 0 || reported.contains(bare))
+        return;
+    reported.insert(bare);
+    findings_.Warn(file, line,
+                   Quote(word.text) + " is in no form list of " + LexiconLookup::IndexFile +
+                       "; a lookup of " + Quote(bare) + " finds nothing");
+}
+
+void MarkedWordCheck::LexiconLine(std::size_t number, std::string_view line) {
+    const std::vector<MarkedWord> words = MarkedWords(line);
+    lexicon_.Gather(number, words);
+    for (const MarkedWord& word : words)
+        CheckFindable(LexiconLookup::LexiconFile, number, word);
+}
+
+void MarkedWordCheck::CheckNotes(const std::vector<TextLine>& notes) {
     for (const TextLine& line : notes) {
         for (const MarkedWord& word : MarkedWords(line.text)) {
-            unfindable.Check(ParagraphReader::FileName, line.line, word);
-            auto known = spellings.find(Bare(word.text));
-            if (known == spellings.end())
-                continue;
-            if (!HasMarks(known->second, StemMarks(word.text))) {
-                const Spelling& other = known->second.front();
-                findings.Warn(ParagraphReader::FileName, line.line,
-                              Quote(word.text) + " at column " + std::to_string(word.column) +
-                                  " is marked otherwise than " + Quote(other.written) +
-                                  " on line " + std::to_string(other.line) + " of " +
-                                  LexiconLookup::LexiconFile);
-            }
+            CheckFindable(ParagraphReader::FileName, line.line, word);
+            if (const Spellings::Spelling* other = lexicon_.Disagreeing(word.text))
+                findings_.Warn(ParagraphReader::FileName, line.line,
+                               Quote(word.text) + " at column " + std::to_string(word.column) +
+                                   " is marked otherwise than " + Quote(other->written) +
+                                   " on line " + std::to_string(other->line) + " of " +
+                                   LexiconLookup::LexiconFile);
         }
     }
+}
+
+void CheckMarkedWords(const std::vector<TextLine>& notes, const std::vector<std::string>& lexicon,
+                      const std::unordered_set<std::string_view>& forms, Findings& findings) {
+    MarkedWordCheck check(forms, findings);
     for (std::size_t i = 0; i < lexicon.size(); ++i)
-        for (const MarkedWord& word : MarkedWords(lexicon[i]))
-            unfindable.Check(LexiconLookup::LexiconFile, i + 1, word);
+        check.LexiconLine(i + 1, lexicon[i]);
+    check.CheckNotes(notes);
 }
 
 } // namespace quarvel::datacheck

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParagraphCheck.h"
 
+#include "DataFileError.h"
+#include "LineReader.h"
 #include "MarkCheck.h"
 #include "ParagraphReader.h"
+
+#include <algorithm>
 
 namespace quarvel::datacheck {
 
@@ -23,6 +27,11 @@ class ParagraphWalk {
 public:
     explicit ParagraphWalk(Findings& findings) : findings_(findings) {}
 
+    // Whether the 21 paragraphs have been read, after which lines are only counted.
+    bool Done() const { return result_.paragraphs >= ParagraphCount; }
+
+    // Takes the next line; throws DataFileError with the reader's message when the line makes a
+    // section larger than the reader shows.
     void Take(std::size_t line, std::string_view text) {
         if (result_.paragraphs >= ParagraphCount) {
             TakeExtra(line, text);
@@ -34,7 +43,18 @@ public:
             TakeLatin(line, text);
     }
 
-    ParagraphText Finish(std::size_t lastLine) {
+    // The lines after paragraph 21 go on from line from, which is not taken, to lastLine.
+    void SkipRest(std::size_t from, std::size_t lastLine) {
+        if (extraFrom_ == 0)
+            extraFrom_ = from;
+        skippedTo_ = lastLine;
+    }
+
+    // Reports what the end of the file tells, unless the reading was refused on the way.
+    ParagraphText Finish(std::size_t lastLine, bool read) {
+        if (!read)
+            return std::move(result_);
+        lastLine = std::max(lastLine, skippedTo_);
         std::size_t current = result_.paragraphs + 1;
         if (started_)
             findings_.Fault(File, paraStart_,
@@ -72,15 +92,17 @@ private:
                 findings_.Warn(File, line, Para(para) + " has no notes");
             inNotes_ = false;
             sectionLines_ = 0;
+            sectionBytes_ = 0;
             return;
         }
         ++sectionLines_;
+        Count(line, text, "notes of its paragraph");
         if (BeginsWith(text, ParagraphReader::ParaEndMark))
             findings_.Fault(File, line,
                             "notes line of " + Para(para) +
                                 " begins with \"*\", the end-of-paragraph mark");
         CheckVowelMarks(File, line, text, findings_);
-        result_.notes.push_back({line, text});
+        result_.notes.push_back({line, Hold(text)});
     }
 
     void TakeLatin(std::size_t line, std::string_view text) {
@@ -91,12 +113,23 @@ private:
             ++result_.paragraphs;
             inNotes_ = true;
             started_ = false;
+            sectionBytes_ = 0;
             return;
         }
         ++sectionLines_;
+        Count(line, text, "Latin text of its paragraph");
         CheckNoVowelMarks(File, line, text, findings_);
-        result_.latin.push_back({line, para, text});
+        result_.latin.push_back({line, para, Hold(text)});
     }
+
+    // Adds a line of a section to its size, which the reader counts with CR LF.
+    void Count(std::size_t line, std::string_view text, const char* section) {
+        sectionBytes_ += text.size() + 2;
+        if (sectionBytes_ > LargestSection)
+            throw DataFileError(File, SectionTooLarge(line, section));
+    }
+
+    std::string_view Hold(std::string_view text) { return result_.held.emplace_back(text); }
 
     // Past paragraph 21 only whole paragraphs are counted, by the same rules.
     void TakeExtra(std::size_t line, std::string_view text) {
@@ -116,16 +149,48 @@ private:
     bool started_ = false;
     std::size_t paraStart_ = 0;
     std::size_t sectionLines_ = 0;
+    std::size_t sectionBytes_ = 0;
     std::size_t extraFrom_ = 0;
+    std::size_t skippedTo_ = 0;
 };
 
 } // namespace
 
 ParagraphText CheckParagraphs(const std::vector<std::string>& lines, Findings& findings) {
     ParagraphWalk walk(findings);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        walk.Take(i + 1, lines[i]);
-    return walk.Finish(lines.size());
+    try {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            walk.Take(i + 1, lines[i]);
+    } catch (const DataFileError& refused) {
+        findings.Fault(File, 0, FaultOf(refused));
+        return walk.Finish(0, false);
+    }
+    return walk.Finish(lines.size(), true);
+}
+
+ParagraphText CheckParagraphFile(Folder& folder, Findings& findings) {
+    ParagraphWalk walk(findings);
+    LineReader file(folder, File, ShownLine);
+    try {
+        while (!file.AtEnd() && !walk.Done()) {
+            const std::string_view line = file.NextLine();
+            walk.Take(file.LineNumber(), line);
+        }
+    } catch (const DataFileError& refused) {
+        // The reader stops at the first line it refuses, and so does the check.
+        findings.Fault(File, 0, FaultOf(refused));
+        return walk.Finish(0, false);
+    }
+    // Past paragraph 21 the reader reads nothing: lines are only counted, whatever their length.
+    try {
+        while (!file.AtEnd()) {
+            const std::string_view line = file.NextLine();
+            walk.Take(file.LineNumber(), line);
+        }
+    } catch (const DataFileError&) {
+        walk.SkipRest(file.LineNumber() + 1, CountLines(folder, File, static_cast<std::size_t>(-1)));
+    }
+    return walk.Finish(file.LineNumber(), true);
 }
 
 } // namespace quarvel::datacheck

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Findings.h"
+#include "Folder.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +15,15 @@ namespace quarvel::datacheck {
 // The number of paragraphs the reading steps through.
 constexpr std::size_t ParagraphCount = 21;
 
-// A Latin line of the paragraph file; text points into the lines given to CheckParagraphs.
+// A Latin line of the paragraph file; text points into the lines ParagraphText holds.
 struct LatinLine {
     std::size_t line = 0;
     std::size_t paragraph = 0;
     std::string_view text;
 };
 
-// A line of the paragraph file and its number; text points into the lines given to
-// CheckParagraphs.
+// A line of the paragraph file and its number; text points into the lines ParagraphText holds
+// (or, for other callers, into lines of their own).
 struct TextLine {
     std::size_t line = 0;
     std::string_view text;
@@ -32,13 +34,21 @@ struct ParagraphText {
     std::size_t paragraphs = 0;   // complete paragraphs in the file, those after the 21st included
     std::vector<LatinLine> latin; // the Latin lines of paragraphs 1 to 21, in file order
     std::vector<TextLine> notes;  // the notes lines of paragraphs 1 to 21, in file order
+    std::deque<std::string> held; // the bytes of those lines
 };
 
 // Reads the lines of quarvel.txt section by section as the reader reads forward and reports:
 // a notes line that begins with "*"; a paragraph cut short by the end of the file; a count of
 // complete paragraphs other than 21; lines after the end of paragraph 21 (once, at the first);
 // the long-vowel marks of the notes and any "~" of the Latin text. An empty notes or Latin
-// section is a warning. Lines after paragraph 21 are counted but not checked further.
+// section is a warning. Lines after paragraph 21 are counted but not checked further. A line or
+// a section of paragraphs 1 to 21 that the reader refuses (longer than it shows) is reported in
+// the reader's words, and the check of the file ends there, as the reading would.
 ParagraphText CheckParagraphs(const std::vector<std::string>& lines, Findings& findings);
+
+// Checks quarvel.txt of folder as CheckParagraphs does, reading it line by line with the reader's
+// own line reading and limits; only the lines of paragraphs 1 to 21 are held. Throws
+// DataFileError when the file cannot be opened or read.
+ParagraphText CheckParagraphFile(Folder& folder, Findings& findings);
 
 } // namespace quarvel::datacheck

@@ -9,13 +9,25 @@
 
 namespace quarvel::hdwgen {
 
-std::string FormListLine(const Forms& forms) {
+std::string FormListLine(const Words& forms) {
     std::string line = "/";
     for (const std::string& form : forms) {
         line += form;
         line += '/';
     }
     return line;
+}
+
+std::string FormFileLines(const Forms& forms) {
+    Forms ordered = forms;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Form& a, const Form& b) {
+        return GrammarRank(a.slot) < GrammarRank(b.slot);
+    });
+    std::string lines;
+    for (const Form& form : ordered) {
+        lines += form.marked + " " + SlotWords(form.slot) + "\r\n";
+    }
+    return lines;
 }
 
 IndexResult BuildIndex(std::string_view source, std::string_view fileName,
@@ -30,7 +42,9 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
     for (const SourceLine& line : parsed.lines) {
         try {
             forms.emplace_back(FormsOf(line));
-            listForms.insert(forms.back()->begin(), forms.back()->end());
+            for (std::string& form : IndexForms(*forms.back())) {
+                listForms.insert(std::move(form));
+            }
         } catch (const ParadigmError& e) {
             forms.emplace_back();
             errors.push_back(MakeSourceError(fileName, line.number, e.what()));
@@ -43,9 +57,11 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
         }
         try {
             // Written or not, the enclitic forms are made, so that keep: is checked either way.
-            Forms all = WithEnclitics(line, *forms[i], listForms);
-            const Forms& written = options.enclitics ? all : *forms[i];
+            const Words plain = IndexForms(*forms[i]);
+            const Words all = WithEnclitics(line, plain, listForms);
+            const Words& written = options.enclitics ? all : plain;
             result.index += line.key + "\r\n" + FormListLine(written) + "\r\n";
+            result.forms += "@" + line.key + "\r\n" + FormFileLines(*forms[i]);
         } catch (const ParadigmError& e) {
             errors.push_back(MakeSourceError(fileName, line.number, e.what()));
         }
@@ -58,6 +74,7 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
     }
     if (!result.errors.empty()) {
         result.index.clear();
+        result.forms.clear();
     }
     return result;
 }

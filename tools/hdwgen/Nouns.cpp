@@ -36,50 +36,104 @@ bool IsNeuter(const std::string& gender) {
     return gender == "n";
 }
 
-// Singular endings after the nominative (genitive, dative, accusative, ablative); a form that
-// equals the nominative is not repeated.
-std::string_view SingularEndings(Declension d, bool neuter) {
-    switch (d) {
-    case Declension::First:
-        return "ae ae am a";
-    case Declension::Second:
-        return neuter ? "i o o" : "i o um o";
-    case Declension::Third:
-        return neuter ? "is i e" : "is i em e";
-    case Declension::ThirdIStem:
-        return neuter ? "is i i" : "is i em e";
-    case Declension::Fourth:
-        return neuter ? "us u ui" : "us ui u um";
-    case Declension::Fifth:
-        return "ei em e";
-    }
-    return "";
+Slot NounSlot(Number number) {
+    Slot slot;
+    slot.number = number;
+    return slot;
 }
 
-std::string_view PluralEndings(Declension d, bool neuter, FourthPlural fourth) {
+// The singular endings of genitive, dative, accusative and ablative, with their long vowels; "="
+// is the nominative. Where a case has two forms, both are there, and the slots say which.
+struct CaseTable {
+    std::string_view endings;
+    Slots slots;
+};
+
+CaseTable SingularTable(Declension d, bool neuter) {
+    const Slot sg = NounSlot(Number::Sg);
+    using enum Case;
     switch (d) {
     case Declension::First:
-        return "ae arum is as";
+        return {"ae ae am ~a", CaseSlots(sg, {Gen, Dat, Acc, Abl})};
     case Declension::Second:
-        return neuter ? "a orum is" : "i orum is os";
+        return neuter ? CaseTable{"~i ~o ~o", CaseSlots(sg, {Gen, Dat, Abl})}
+                      : CaseTable{"~i ~o um ~o", CaseSlots(sg, {Gen, Dat, Acc, Abl})};
     case Declension::Third:
-        return neuter ? "a um ibus" : "es um ibus";
+        return neuter ? CaseTable{"is ~i e", CaseSlots(sg, {Gen, Dat, Abl})}
+                      : CaseTable{"is ~i em e", CaseSlots(sg, {Gen, Dat, Acc, Abl})};
     case Declension::ThirdIStem:
-        return neuter ? "ia ium ibus" : "es ium ibus is";
+        return neuter ? CaseTable{"is ~i ~i", CaseSlots(sg, {Gen, Dat, Abl})}
+                      : CaseTable{"is ~i em e", CaseSlots(sg, {Gen, Dat, Acc, Abl})};
     case Declension::Fourth:
-        if (fourth == FourthPlural::IbusAndUbus) {
-            return neuter ? "ua uum ibus ubus" : "us uum ibus ubus";
-        }
-        return neuter ? "ua uum ibus" : "us uum ibus";
+        return neuter ? CaseTable{"~us ~u u~i ~u", CaseSlots(sg, {Gen, Dat, Dat, Abl})}
+                      : CaseTable{"~us u~i ~u um", CaseSlots(sg, {Gen, Dat, Abl, Acc})};
     case Declension::Fifth:
-        return "es erum ebus";
+        return {"em ~e", CaseSlots(sg, {Acc, Abl})};
     }
-    return "";
+    return {};
+}
+
+CaseTable PluralTable(Declension d, bool neuter, FourthPlural fourth) {
+    const Slot pl = NounSlot(Number::Pl);
+    using enum Case;
+    switch (d) {
+    case Declension::First:
+        return {"ae ~arum ~is ~as ~is ae", CaseSlots(pl, {Nom, Gen, Dat, Acc, Abl, Voc})};
+    case Declension::Second:
+        return {neuter ? "a ~orum ~is a ~is a" : "~i ~orum ~is ~os ~is ~i",
+                CaseSlots(pl, {Nom, Gen, Dat, Acc, Abl, Voc})};
+    case Declension::Third:
+        return {neuter ? "a um ibus a ibus a" : "~es um ibus ~es ibus ~es",
+                CaseSlots(pl, {Nom, Gen, Dat, Acc, Abl, Voc})};
+    case Declension::ThirdIStem:
+        return neuter ? CaseTable{"ia ium ibus ia ibus ia",
+                                  CaseSlots(pl, {Nom, Gen, Dat, Acc, Abl, Voc})}
+                      : CaseTable{"~es ium ibus ~es ~is ibus ~es",
+                                  CaseSlots(pl, {Nom, Gen, Dat, Acc, Acc, Abl, Voc})};
+    case Declension::Fourth: {
+        const std::string_view nominative = neuter ? "ua" : "~us";
+        if (fourth == FourthPlural::IbusAndUbus) {
+            return {neuter ? "ua uum ibus ubus ua ibus ubus ua"
+                           : "~us uum ibus ubus ~us ibus ubus ~us",
+                    CaseSlots(pl, {Nom, Gen, Dat, Dat, Acc, Abl, Abl, Voc})};
+        }
+        return {nominative == "ua" ? "ua uum ibus ua ibus ua" : "~us uum ibus ~us ibus ~us",
+                CaseSlots(pl, {Nom, Gen, Dat, Acc, Abl, Voc})};
+    }
+    case Declension::Fifth:
+        return {"~es ~erum ~ebus ~es ~ebus ~es", CaseSlots(pl, {Nom, Gen, Dat, Acc, Abl, Voc})};
+    }
+    return {};
+}
+
+void AppendTable(Forms& forms, const std::string& stem, const CaseTable& table) {
+    Append(forms, stem, table.endings, table.slots);
+}
+
+// True for a noun in -ius whose vocative is -~i: the proper names (L~uc~i) and f~ilius, genius;
+// the others (n~untius) have -ie.
+bool ContractsVocative(const std::string& nominative) {
+    if (!EndsWith(nominative, "ius")) {
+        return false;
+    }
+    const std::string plain = Unmarked(nominative);
+    const char first =
+        nominative.front() == '~' && nominative.size() > 1 ? nominative[1] : nominative.front();
+    return (first >= 'A' && first <= 'Z') || plain == "filius" || plain == "genius";
+}
+
+// True for a slot of the plural that a fifth-declension noun other than r~es and di~es lacks.
+bool LacksFifthPlural(const std::string& nominative, const Slot& slot) {
+    const std::string plain = Unmarked(nominative);
+    const Case c = slot.grammaticalCase;
+    return plain != "res" && plain != "dies" && slot.number == Number::Pl && c != Case::Nom &&
+           c != Case::Acc;
 }
 
 } // namespace
 
-Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth) {
+Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth,
+                  bool singularOnly) {
     RequireParts(parts, 3, 3, "nominative, genitive, gender");
     const std::string& nominative = parts[0];
     const std::string& genitive = parts[1];
@@ -87,20 +141,58 @@ Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth
     RequirePresent(genitive, "the genitive");
     const bool neuter = IsNeuter(parts[2]);
     const Genitives endings = GenitivesOf(declension);
+    using enum Case;
 
-    Forms forms{nominative};
-    if (EndsWith(genitive, endings.plural) && genitive.size() > endings.plural.size()) {
-        Append(forms, Cut(genitive, endings.plural, "the genitive"),
-               PluralEndings(declension, neuter, fourth));
+    Forms forms;
+    if (EndsWith(genitive, endings.plural) && Unmarked(genitive).size() > endings.plural.size()) {
+        // A plural-only noun: its nominative (and vocative, and a neuter's accusative) as given.
+        const Slot pl = NounSlot(Number::Pl);
+        AppendEach(forms, nominative, CaseSlots(pl, {Nom}));
+        Forms table;
+        AppendTable(table, Cut(genitive, endings.plural, "the genitive"),
+                    PluralTable(declension, neuter, fourth));
+        for (Form& form : table) {
+            const Case c = form.slot.grammaticalCase;
+            if (c == Nom || c == Voc || (neuter && c == Acc)) {
+                form.marked = nominative;
+            }
+            if (c != Nom) {
+                forms.push_back(form);
+            }
+        }
         return forms;
     }
     const std::string stem = Cut(genitive, endings.singular, "the genitive");
-    Append(forms, stem, SingularEndings(declension, neuter));
-    if (declension == Declension::Second && !neuter && EndsWith(nominative, "us")) {
-        // Vocative: -e, but -ius nouns shorten to -i (fili), which is the stem itself.
-        forms.push_back(EndsWith(nominative, "ius") ? stem : stem + "e");
+    const Slot sg = NounSlot(Number::Sg);
+    AppendEach(forms, nominative, CaseSlots(sg, {Nom}));
+    if (declension == Declension::Fifth) {
+        // The genitive and dative as the list writes the genitive: re~i, but di~e~i.
+        AppendEach(forms, genitive, CaseSlots(sg, {Gen, Dat}));
     }
-    Append(forms, stem, PluralEndings(declension, neuter, fourth));
+    AppendTable(forms, stem, SingularTable(declension, neuter));
+    if (neuter) {
+        AppendEach(forms, nominative, CaseSlots(sg, {Acc}));
+    }
+    if (declension == Declension::Second && !neuter && EndsWith(nominative, "us")) {
+        Slot vocative = sg;
+        vocative.grammaticalCase = Voc;
+        forms.push_back({ContractsVocative(nominative)
+                             ? Cut(nominative, "ius", "the nominative") + "~i"
+                             : stem + "e",
+                         vocative});
+    } else {
+        AppendEach(forms, nominative, CaseSlots(sg, {Voc}));
+    }
+    if (singularOnly) {
+        return forms;
+    }
+    Forms plural;
+    AppendTable(plural, stem, PluralTable(declension, neuter, fourth));
+    for (Form& form : plural) {
+        if (declension != Declension::Fifth || !LacksFifthPlural(nominative, form.slot)) {
+            forms.push_back(std::move(form));
+        }
+    }
     return forms;
 }
 

@@ -13,8 +13,10 @@ enum class Declension { First, Second, Third, ThirdIStem, Fourth, Fifth };
 enum class FourthPlural { Ibus, IbusAndUbus };
 
 // Every case form of a noun in both numbers from nominative, genitive and gender (m f n c);
-// a genitive plural (-arum -orum -um -ium -uum -erum) makes a plural-only noun.
+// a genitive plural (-arum -orum -um -ium -uum -erum) makes a plural-only noun, singularOnly one
+// without a plural (v~er). Of the fifth declension only r~es and di~es have every case of the
+// plural; the others (aci~es) its nominative and accusative only.
 Forms DeclineNoun(Declension declension, const Parts& parts,
-                  FourthPlural fourth = FourthPlural::Ibus);
+                  FourthPlural fourth = FourthPlural::Ibus, bool singularOnly = false);
 
 } // namespace quarvel::hdwgen

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceParser.h"
 
+#include "DataFileError.h"
+#include "LineReader.h"
+
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -8,10 +12,11 @@ namespace quarvel::hdwgen {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kModifierNames = {"also", "not", "keep", "comp", "adv"};
+constexpr std::array<std::string_view, 7> kModifierNames = {"also", "not", "keep", "comp",
+                                                            "adv",  "pos", "voc"};
 
 // The modifiers that are a single word without a colon.
-constexpr std::array<std::string_view, 2> kFlagNames = {"intr", "ubus"};
+constexpr std::array<std::string_view, 3> kFlagNames = {"intr", "ubus", "sg"};
 
 class LineError : public std::runtime_error {
 public:
@@ -62,40 +67,41 @@ std::vector<std::string_view> Words(std::string_view s) {
     return words;
 }
 
-// A part or form as written, lower-cased and without its long-vowel marks; "-" stays.
-std::string Normalised(std::string_view word) {
+// A part or form as written, checked to be letters and long-vowel marks ~ only, or "-".
+std::string Checked(std::string_view word) {
     if (word == "-") {
         return "-";
     }
-    std::string result;
+    bool letter = false;
     for (char c : word) {
-        if (c >= 'A' && c <= 'Z') {
-            result += static_cast<char>(c - 'A' + 'a');
-        } else if (c >= 'a' && c <= 'z') {
-            result += c;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            letter = true;
         } else if (c != '~') {
             throw LineError("'" + std::string(word) +
                             "' holds a character other than a letter or ~");
         }
     }
-    if (result.empty()) {
+    if (!letter) {
         throw LineError("'" + std::string(word) + "' holds no letter");
     }
-    return result;
+    return std::string(word);
 }
 
-std::vector<std::string> NormalisedWords(std::string_view text) {
-    std::vector<std::string> words;
+// The words of text, each split at its "=" into the word (Checked) and its analyses.
+void CheckedWords(std::string_view text, std::vector<std::string>& words,
+                  std::vector<std::string>& analyses) {
     for (std::string_view word : Words(text)) {
-        words.push_back(Normalised(word));
+        const std::size_t equals = word.find('=');
+        words.push_back(Checked(word.substr(0, equals)));
+        analyses.push_back(equals == std::string_view::npos ? std::string()
+                                                            : std::string(word.substr(equals + 1)));
     }
-    return words;
 }
 
 Modifier ParseModifier(std::string_view field) {
     for (std::string_view flag : kFlagNames) {
         if (Trim(field) == flag) {
-            return Modifier{std::string(flag), {}};
+            return Modifier{std::string(flag), {}, {}};
         }
     }
     const std::size_t colon = field.find(':');
@@ -105,10 +111,12 @@ Modifier ParseModifier(std::string_view field) {
         known = known || candidate == name;
     }
     if (colon == std::string_view::npos || !known) {
-        throw LineError("unknown modifier '" + std::string(Trim(field)) +
-                        "'; expected also:, not:, keep:, comp:, adv:, intr or ubus");
+        throw LineError(
+            "unknown modifier '" + std::string(Trim(field)) +
+            "'; expected also:, not:, keep:, comp:, adv:, pos:, voc:, intr, ubus or sg");
     }
-    Modifier modifier{std::string(name), NormalisedWords(field.substr(colon + 1))};
+    Modifier modifier{std::string(name), {}, {}};
+    CheckedWords(field.substr(colon + 1), modifier.words, modifier.analyses);
     if (modifier.words.empty()) {
         throw LineError("modifier " + modifier.name + ": lists nothing");
     }
@@ -136,7 +144,7 @@ SourceLine ParseLine(std::string_view text) {
         throw LineError("expected one class name, found '" + std::string(Trim(fields[0])) + "'");
     }
     line.className = std::string(classWords[0]);
-    line.parts = NormalisedWords(fields[1]);
+    CheckedWords(fields[1], line.parts, line.partAnalyses);
     if (line.parts.empty()) {
         throw LineError("no parts given");
     }
@@ -153,14 +161,30 @@ SourceError MakeSourceError(std::string_view fileName, std::size_t number, std::
             std::string(fileName) + ":" + std::to_string(number) + ": " + std::string(what)};
 }
 
+std::string ReadSource(Folder& folder, const std::string& name) {
+    LineReader file(folder, name, ShownLine);
+    std::string text;
+    while (!file.AtEnd()) {
+        text += file.NextLine();
+        text += '\n';
+        if (text.size() > LargestSource)
+            throw DataFileError(name, "line " + std::to_string(file.LineNumber()) +
+                                          " makes the source list longer than the generator "
+                                          "reads (at most " +
+                                          std::to_string(LargestSource) + " bytes)");
+    }
+    return text;
+}
+
 ParsedSource ParseSource(std::string_view text, std::string_view fileName) {
     ParsedSource parsed;
     std::size_t number = 0;
-    std::vector<std::string_view> rows = Split(text, '\n');
-    if (!rows.empty() && rows.back().empty()) {
-        rows.pop_back();
-    }
-    for (std::string_view row : rows) {
+    std::size_t errors = 0;
+    // A last line without LF is a line; nothing after the last LF is none.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = text.substr(start, end - start);
+        start = end + 1;
         ++number;
         const std::string_view trimmed = Trim(row);
         if (trimmed.empty() || trimmed.front() == '#') {
@@ -171,8 +195,15 @@ ParsedSource ParseSource(std::string_view text, std::string_view fileName) {
             line.number = number;
             parsed.lines.push_back(std::move(line));
         } catch (const LineError& e) {
-            parsed.errors.push_back(MakeSourceError(fileName, number, e.what()));
+            parsed.errors.push_back(++errors <= ShownErrors
+                                        ? MakeSourceError(fileName, number, e.what())
+                                        : SourceError{number, {}});
         }
+    }
+    if (parsed.lines.empty() && parsed.errors.empty()) {
+        parsed.errors.push_back(
+            {0, std::string(fileName) +
+                    ": the list holds no headword; an index of none would find no word"});
     }
     return parsed;
 }

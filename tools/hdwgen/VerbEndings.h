@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Slot.h"
+
 #include <string_view>
 
 namespace quarvel::hdwgen {
@@ -12,10 +14,11 @@ enum class Conjugation { First, Second, Third, ThirdIo, Fourth };
 // passive participle and no declined gerundive.
 enum class Transitivity { Transitive, Intransitive };
 
-// The endings that the present stem of a conjugation takes, blank-separated.
+// The endings that the present stem of a conjugation takes, blank-separated, with their long
+// vowels marked ("~abam").
 struct ConjugationEndings {
-    std::string_view active;  // indicative, subjunctive, imperatives, infinitive
-    std::string_view passive; // the same in the passive voice
+    std::string_view active;  // indicative, subjunctive, imperatives, infinitive (ActiveSlots)
+    std::string_view passive; // the same in the passive voice (PassiveSlots)
     std::string_view participleNominative;
     std::string_view participleStem;
     std::string_view gerundStem;
@@ -24,10 +27,27 @@ struct ConjugationEndings {
 // The endings of conjugation c.
 const ConjugationEndings& EndingsOf(Conjugation c);
 
-// The endings of the perfect stem: perfect, pluperfect and future perfect indicative, perfect
-// and pluperfect subjunctive, perfect infinitive.
+// The slots of the active endings: present, imperfect, future indicative; present, imperfect
+// subjunctive (six persons each); present imperative 2 sg, 2 pl; future imperative 2 sg, 3 sg,
+// 2 pl, 3 pl; present infinitive.
+Slots ActiveSlots(Voice voice = Voice::Act);
+
+// The slots of the passive endings, voice the passive or the deponent's: the five tenses of
+// ActiveSlots with the second singular twice (-ris, -re); present imperative 2 sg, 2 pl; future
+// imperative 2 sg, 3 sg, 3 pl; present infinitive.
+Slots PassiveSlots(Voice voice);
+
+// The endings of the perfect stem: perfect indicative (3 pl twice: -~erunt, -~ere), pluperfect
+// and future perfect indicative, perfect and pluperfect subjunctive, perfect infinitive.
 constexpr std::string_view kPerfectEndings =
-    "i isti it imus istis erunt ere eram eras erat eramus eratis erant ero eris erit erimus eritis "
-    "erint erim erimus eritis issem isses isset issemus issetis issent isse";
+    "~i ist~i it imus istis ~erunt ~ere eram er~as erat er~amus er~atis erant er~o eris erit "
+    "erimus eritis erint erim er~is erit er~imus er~itis erint issem iss~es isset iss~emus "
+    "iss~etis issent isse";
+
+// The slots of kPerfectEndings, voice the active (or the deponent's for none).
+Slots PerfectSlots(Voice voice = Voice::Act);
+
+// The slots of the gerund endings "~i ~o um ~o": genitive, dative, accusative, ablative.
+Slots GerundSlots();
 
 } // namespace quarvel::hdwgen

@@ -11,22 +11,33 @@ bool IsShortVowel(char c) {
     return c == 'a' || c == 'e' || c == 'o';
 }
 
-// Splits the blank-separated endings into a list.
-std::vector<std::string> Endings(std::string_view endings) {
+// The blank-separated endings with their slots, paired.
+struct Ending {
+    std::string text;
+    Slot slot;
+};
+
+std::vector<Ending> PerfectEndings() {
     Forms list;
-    Append(list, "", endings);
-    return list;
+    Append(list, "", kPerfectEndings, PerfectSlots());
+    std::vector<Ending> endings;
+    for (Form& form : list) {
+        endings.push_back({std::move(form.marked), form.slot});
+    }
+    return endings;
 }
 
-// -ii contracts to -i- before s: audiisti, audisti.
+// -ii contracts to a long -i- before s: audiisti, aud~ist~i.
 void AppendContracted(Forms& forms, const std::string& stem) {
     if (!EndsWith(stem, "i")) {
         return;
     }
-    const std::string shorter = stem.substr(0, stem.size() - 1);
-    for (const std::string& ending : Endings(kPerfectEndings)) {
-        if (ending.rfind("is", 0) == 0) {
-            forms.push_back(shorter + ending);
+    // The perfect of e~o is i~i: its stem is the i alone.
+    const std::string shorter =
+        (Unmarked(stem) == "i" ? std::string() : Cut(stem, "i", "the perfect stem")) + "~";
+    for (const Ending& ending : PerfectEndings()) {
+        if (Unmarked(ending.text).rfind("is", 0) == 0) {
+            forms.push_back({shorter + ending.text, ending.slot});
         }
     }
 }
@@ -34,26 +45,34 @@ void AppendContracted(Forms& forms, const std::string& stem) {
 } // namespace
 
 Forms PresentActive(Conjugation c, const std::string& stem) {
+    return PresentActive(EndingsOf(c).active, stem);
+}
+
+Forms PresentActive(std::string_view endings, const std::string& stem) {
     Forms forms;
-    Append(forms, stem, EndingsOf(c).active);
+    Append(forms, stem, endings, ActiveSlots());
     return forms;
 }
 
-Forms PresentPassive(Conjugation c, const std::string& stem, Transitivity t) {
+Forms PresentPassive(Conjugation c, const std::string& stem, Transitivity t, Voice voice) {
+    return PresentPassive(EndingsOf(c).passive, stem, t, voice);
+}
+
+Forms PresentPassive(std::string_view endings, const std::string& stem, Transitivity t,
+                     Voice voice) {
     Forms forms;
-    Append(forms, stem, EndingsOf(c).passive);
+    Append(forms, stem, endings, PassiveSlots(voice));
     return t == Transitivity::Transitive ? forms : Impersonal(forms);
 }
 
 Forms Impersonal(const Forms& passive) {
     Forms forms;
-    for (const std::string& form : passive) {
-        if (EndsWith(form, "tur") && !EndsWith(form, "ntur")) {
+    for (const Form& form : passive) {
+        const bool thirdSingular = form.slot.person == Person::Third &&
+                                   form.slot.number == Number::Sg && form.slot.mood != Mood::Impv;
+        if (thirdSingular || form.slot.mood == Mood::Inf) {
             forms.push_back(form);
         }
-    }
-    if (!passive.empty()) {
-        forms.push_back(passive.back());
     }
     return forms;
 }
@@ -61,33 +80,38 @@ Forms Impersonal(const Forms& passive) {
 Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transitivity t) {
     const ConjugationEndings& endings = EndingsOf(c);
     const std::string nominative = stem + std::string(endings.participleNominative);
-    Forms forms = DeclineThird(nominative, nominative, nominative,
-                               stem + std::string(endings.participleStem), true);
+    Forms forms =
+        DeclineThird(nominative, nominative, nominative, stem + std::string(endings.participleStem),
+                     true, DeclinedSlot(Degree::Positive, Tense::Pres, Voice::Act, Mood::Part));
     const std::string gerund = stem + std::string(endings.gerundStem);
-    Append(forms, gerund, "i o um");
+    Append(forms, gerund, "~i ~o um ~o", GerundSlots());
     if (t == Transitivity::Transitive) {
-        Append(forms, DeclineFirstSecond(gerund + "us", gerund));
+        Append(forms, Gerundive(gerund + "us"));
     }
     return forms;
 }
 
 Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) {
     const std::string stem = Cut(perfect, "i", "the perfect");
+    const std::string plain = Unmarked(stem);
     Forms forms;
-    Append(forms, stem, kPerfectEndings);
-    const bool ownV = stem == presentStem;
-    if (!ownV && stem.size() >= 2 && EndsWith(stem, "v") && IsShortVowel(stem[stem.size() - 2])) {
-        const std::string shorter = stem.substr(0, stem.size() - 1);
-        for (const std::string& ending : Endings(kPerfectEndings)) {
-            const bool before = ending.rfind("is", 0) == 0 || ending.rfind("er", 0) == 0;
-            if (before && ending != "ere") {
-                forms.push_back(shorter + ending.substr(1));
+    Append(forms, stem, kPerfectEndings, PerfectSlots());
+    const bool ownV = plain == Unmarked(presentStem);
+    if (!ownV && plain.size() >= 2 && EndsWith(stem, "v") &&
+        IsShortVowel(plain[plain.size() - 2])) {
+        const std::string shorter = Cut(stem, "v", "the perfect stem");
+        for (const Ending& ending : PerfectEndings()) {
+            const std::string bare = Unmarked(ending.text);
+            const bool before = bare.rfind("is", 0) == 0 || bare.rfind("er", 0) == 0;
+            if (before && bare != "ere") {
+                forms.push_back({shorter + WithoutFirstLetter(ending.text), ending.slot});
             }
         }
     }
     if (!ownV && EndsWith(stem, "iv")) {
-        const std::string shorter = stem.substr(0, stem.size() - 1);
-        Append(forms, shorter, kPerfectEndings);
+        // audiv- loses its v; the i before a vowel is short: audi~i, audi~erunt.
+        const std::string shorter = ShortenedEnd(Cut(stem, "v", "the perfect stem"));
+        Append(forms, shorter, kPerfectEndings, PerfectSlots());
         AppendContracted(forms, shorter);
     }
     AppendContracted(forms, stem);
@@ -98,15 +122,33 @@ Forms SupineSystem(const std::string& supine, Transitivity t) {
     const std::string stem = Cut(supine, "um", "the supine");
     Forms forms;
     if (t == Transitivity::Transitive) {
-        forms = Participle(stem + "us");
+        forms = Participle(stem + "us", Tense::Perf, Voice::Pass);
     }
-    Append(forms, Participle(stem + "urus"));
-    Append(forms, stem, "um u");
+    Append(forms, FutureParticiple(stem + "~urus"));
+    Append(forms, Supines(stem));
     return forms;
 }
 
-Forms Participle(const std::string& nominative) {
-    return DeclineFirstSecond(nominative, Cut(nominative, "us", "the participle"));
+Forms Participle(const std::string& nominative, Tense tense, Voice voice) {
+    return DeclineFirstSecond(nominative, Cut(nominative, "us", "the participle"),
+                              DeclinedSlot(Degree::Positive, tense, voice, Mood::Part));
+}
+
+Forms FutureParticiple(const std::string& nominative) {
+    return Participle(nominative, Tense::Fut, Voice::Act);
+}
+
+Forms Supines(const std::string& stem) {
+    Slot supine;
+    supine.mood = Mood::Supine;
+    Forms forms;
+    Append(forms, stem, "um ~u", CaseSlots(supine, {Case::Acc, Case::Abl}));
+    return forms;
+}
+
+Forms Gerundive(const std::string& nominative) {
+    return DeclineFirstSecond(nominative, Cut(nominative, "us", "the gerundive"),
+                              DeclinedSlot(Degree::Positive, Tense::None, Voice::None, Mood::Gerv));
 }
 
 } // namespace quarvel::hdwgen

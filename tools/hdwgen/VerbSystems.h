@@ -7,29 +7,43 @@
 namespace quarvel::hdwgen {
 
 // Present, imperfect and future active, indicative and subjunctive, imperatives and infinitive.
+// endings (default: those of c) may be the conjugation's with some marks dropped (dare).
 Forms PresentActive(Conjugation c, const std::string& stem);
+Forms PresentActive(std::string_view endings, const std::string& stem);
 
-// The same tenses and moods in the passive voice; intransitive: the third person singular and
-// the infinitive only.
-Forms PresentPassive(Conjugation c, const std::string& stem, Transitivity t);
+// The same tenses and moods in the passive voice (voice Pass, or Dep for a deponent);
+// intransitive: the third person singular and the infinitive only.
+Forms PresentPassive(Conjugation c, const std::string& stem, Transitivity t,
+                     Voice voice = Voice::Pass);
+Forms PresentPassive(std::string_view endings, const std::string& stem, Transitivity t,
+                     Voice voice = Voice::Pass);
 
 // The present participle and the gerund, and the gerundive declined in full when transitive.
 Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transitivity t);
 
-// Every tense of the perfect system from the first person perfect (amavi), with its short forms:
-// -avi -evi -ovi drop -vi-/-ve- (amasti amarunt), -ivi also loses its v (audiit), -ii contracts
-// before s (audisti). presentStem guards verbs whose v belongs to the root (movi from mov-).
+// Every tense of the perfect system from the first person perfect (am~av~i), with its short
+// forms: -avi -evi -ovi drop -vi-/-ve- (am~ast~i am~arunt), -ivi also loses its v (audi~it), -ii
+// contracts before s to a long i (aud~ist~i). presentStem guards verbs whose v belongs to the
+// root (m~ov~i from mov-).
 Forms PerfectSystem(const std::string& perfect, const std::string& presentStem);
 
 // The perfect passive participle (when transitive), future active participle and supines from
-// the supine (amatum).
+// the supine (am~atum).
 Forms SupineSystem(const std::string& supine, Transitivity t);
 
-// A participle in -us (perfect or future) declined in full.
-Forms Participle(const std::string& nominative);
+// A participle in -us declined in full, its slots of tense and voice.
+Forms Participle(const std::string& nominative, Tense tense, Voice voice);
 
-// The third person singular passive forms and the infinitive among passive forms (those in
-// -tur but not -ntur, and the last, which is the infinitive).
+// The future active participle (am~at~urus) declined in full.
+Forms FutureParticiple(const std::string& nominative);
+
+// The supines from their stem (am~at): accusative -um, ablative -~u.
+Forms Supines(const std::string& stem);
+
+// The gerundive (amandus) declined in full.
+Forms Gerundive(const std::string& nominative);
+
+// The third person singular passive forms and the infinitive among passive forms.
 Forms Impersonal(const Forms& passive);
 
 } // namespace quarvel::hdwgen

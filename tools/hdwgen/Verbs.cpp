@@ -3,6 +3,8 @@
 
 #include "VerbSystems.h"
 
+#include <sstream>
+
 namespace quarvel::hdwgen {
 
 namespace {
@@ -36,9 +38,9 @@ std::string PresentStem(Conjugation c, const std::string& present, const std::st
     }
     const std::string stem = Cut(present, presentEnding, "the present");
     const std::string infinitiveStem = Cut(infinitive, infinitiveEnding, "the infinitive");
-    if (stem != infinitiveStem) {
-        throw ParadigmError("the present '" + present + "' and the infinitive '" + infinitive +
-                            "' have different stems");
+    if (Unmarked(stem) != Unmarked(infinitiveStem)) {
+        throw ParadigmError("the present '" + Unmarked(present) + "' and the infinitive '" +
+                            Unmarked(infinitive) + "' have different stems");
     }
     return stem;
 }
@@ -46,7 +48,7 @@ std::string PresentStem(Conjugation c, const std::string& present, const std::st
 // Drops a "sum" written after the perfect participle.
 Parts WithoutSum(const Parts& parts) {
     Parts result = parts;
-    if (result.size() >= 4 && result[3] == "sum") {
+    if (result.size() >= 4 && Unmarked(result[3]) == "sum") {
         result.erase(result.begin() + 3);
     }
     return result;
@@ -54,28 +56,29 @@ Parts WithoutSum(const Parts& parts) {
 
 void AppendFutureParticiple(Forms& forms, const std::string& participle) {
     Cut(participle, "urus", "the future participle");
-    Append(forms, Participle(participle));
+    Append(forms, FutureParticiple(participle));
 }
 
 // The short imperatives dic, duc, fac beside the regular ones.
 void AppendShortImperative(Forms& forms, Conjugation c, const std::string& stem) {
     const bool dicDuc = c == Conjugation::Third && (EndsWith(stem, "dic") || EndsWith(stem, "duc"));
-    if (dicDuc || (c == Conjugation::ThirdIo && stem == "fac")) {
-        forms.push_back(stem);
+    if (dicDuc || (c == Conjugation::ThirdIo && Unmarked(stem) == "fac")) {
+        forms.push_back(
+            {stem, VerbSlot(Person::Second, Number::Sg, Tense::Pres, Voice::Act, Mood::Impv)});
     }
 }
 
 // The participle in -us of a deponent or semi-deponent with its future participle, and the
 // supines where the verb has them.
-void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines) {
+void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines, Voice voice) {
     if (parts[2] != "-") {
         const std::string stem = Cut(parts[2], "us", "the perfect participle");
-        Append(forms, Participle(parts[2]));
+        Append(forms, Participle(parts[2], Tense::Perf, voice));
         if (parts.size() < 4) {
-            Append(forms, Participle(stem + "urus"));
+            Append(forms, FutureParticiple(stem + "~urus"));
         }
         if (supines && !EndsWith(stem, "u")) { // no supine beside mortuus
-            Append(forms, stem, "um u");
+            Append(forms, Supines(stem));
         }
     }
     if (parts.size() == 4) {
@@ -87,6 +90,26 @@ void AppendPerfectParticiple(Forms& forms, const Parts& parts, bool supines) {
 // (fit, fiebat, fieri); the compounds in -ficio (conficio) have passives of their own.
 bool PassiveFromFio(Conjugation c, const std::string& present) {
     return c == Conjugation::ThirdIo && EndsWith(present, "facio");
+}
+
+// The endings of a first-conjugation verb whose infinitive the source list writes without the
+// long vowel of the conjugation (d~o dare): its a is short, but in d~as and d~a of the active.
+std::string EndingsFor(Conjugation c, const std::string& infinitive, bool active) {
+    const std::string_view endings = active ? EndingsOf(c).active : EndingsOf(c).passive;
+    if (c != Conjugation::First || !EndsWith(infinitive, "are") ||
+        infinitive.find("~are") != std::string::npos) {
+        return std::string(endings);
+    }
+    std::istringstream list{std::string(endings)};
+    std::string result;
+    for (std::string text; list >> text;) {
+        const bool longKept = active && (text == "~as" || text == "~a");
+        if (text.starts_with("~a") && !longKept) {
+            text.erase(0, 1);
+        }
+        result += (result.empty() ? "" : " ") + text;
+    }
+    return result;
 }
 
 } // namespace
@@ -103,10 +126,10 @@ Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
     std::string stem;
     if (present != "-") {
         stem = PresentStem(c, present, parts[1], false);
-        Append(forms, PresentActive(c, stem));
+        Append(forms, PresentActive(EndingsFor(c, parts[1], true), stem));
         AppendShortImperative(forms, c, stem);
         if (!PassiveFromFio(c, present)) {
-            Append(forms, PresentPassive(c, stem, t));
+            Append(forms, PresentPassive(EndingsFor(c, parts[1], false), stem, t));
         }
         Append(forms, PresentParticipleAndGerund(c, stem, t));
     }
@@ -121,9 +144,9 @@ Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
             const std::string supineStem = Cut(supine, "um", "the supine");
             supineForms.clear();
             if (t == Transitivity::Transitive) {
-                supineForms = Participle(supineStem + "us");
+                supineForms = Participle(supineStem + "us", Tense::Perf, Voice::Pass);
             }
-            Append(supineForms, supineStem, "um u");
+            Append(supineForms, Supines(supineStem));
         }
         Append(forms, supineForms);
     }
@@ -141,9 +164,9 @@ Forms DeponentVerb(Conjugation c, const Parts& given, Transitivity t) {
     RequireParts(parts, 3, 4, "present, infinitive, perfect participle, future participle");
     RequirePresent(parts[0], "the present");
     const std::string stem = PresentStem(c, parts[0], parts[1], true);
-    Forms forms = PresentPassive(c, stem, Transitivity::Transitive);
+    Forms forms = PresentPassive(c, stem, Transitivity::Transitive, Voice::Dep);
     Append(forms, PresentParticipleAndGerund(c, stem, t));
-    AppendPerfectParticiple(forms, parts, true);
+    AppendPerfectParticiple(forms, parts, true, Voice::Dep);
     return forms;
 }
 
@@ -154,7 +177,7 @@ Forms SemiDeponentVerb(Conjugation c, const Parts& given, Transitivity t) {
     const std::string stem = PresentStem(c, parts[0], parts[1], false);
     Forms forms = PresentActive(c, stem);
     Append(forms, PresentParticipleAndGerund(c, stem, t));
-    AppendPerfectParticiple(forms, parts, false);
+    AppendPerfectParticiple(forms, parts, false, Voice::Dep);
     return forms;
 }
 

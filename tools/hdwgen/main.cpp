@@ -1,40 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quarvel-hdwgen: writes the headword index from the headword source list.
-//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX
+// quarvel-hdwgen: writes the headword index and the form file from the headword source list.
+//   quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]
+// FORMS defaults to quaforms.dat in the folder of INDEX.
 // Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.
+// Whatever fails, the old index and form file are left as they were.
 
+#include "DataFileError.h"
+#include "DataFiles.h"
 #include "IndexBuilder.h"
+#include "OutputFiles.h"
+#include "SourceParser.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
-#include <stdexcept>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Reason() {
-    return std::strerror(errno);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(path + ": cannot be read: " + Reason());
+// Prints the first ShownErrors errors, and how many more there are.
+void ReportErrors(const std::vector<std::string>& errors) {
+    const std::size_t shown = std::min(errors.size(), quarvel::hdwgen::ShownErrors);
+    for (std::size_t i = 0; i < shown; ++i) {
+        std::cerr << errors[i] << '\n';
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-        !out.flush()) {
-        throw std::runtime_error(path + ": cannot be written: " + Reason());
+    if (errors.size() > shown) {
+        const std::size_t more = errors.size() - shown;
+        std::cerr << "... and " << more << (more == 1 ? " more error" : " more errors")
+                  << " not shown\n";
     }
 }
 
@@ -47,22 +43,37 @@ int main(int argc, char** argv) {
         options.enclitics = false;
         args.erase(args.begin());
     }
-    if (args.size() != 2) {
-        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX\n";
+    if (args.size() != 2 && args.size() != 3) {
+        std::cerr << "usage: quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]\n";
         return 2;
     }
+    const std::string& source = args[0];
+    const std::string& index = args[1];
+    const std::string forms =
+        args.size() == 3 ? args[2]
+                         : (std::filesystem::path(index).parent_path() / "quaforms.dat").string();
     try {
-        const quarvel::hdwgen::IndexResult result =
-            quarvel::hdwgen::BuildIndex(ReadFile(args[0]), args[0], options);
-        for (const std::string& error : result.errors) {
-            std::cerr << error << '\n';
-        }
+        // Nothing else is worth doing when the files cannot be put where they are asked for.
+        quarvel::hdwgen::CheckOutputPath(index);
+        quarvel::hdwgen::CheckOutputPath(forms);
+        quarvel::WorkingFolder folder;
+        const quarvel::hdwgen::IndexResult result = quarvel::hdwgen::BuildIndex(
+            quarvel::hdwgen::ReadSource(folder, source), source, options);
         if (!result.errors.empty()) {
+            ReportErrors(result.errors);
             return 1;
         }
-        WriteFile(args[1], result.index);
+        quarvel::hdwgen::WriteFiles({{index, result.index}, {forms, result.forms}});
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quarvel-hdwgen: the run ran out of memory; " << index << " and " << forms
+                  << " are as they were\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "quarvel-hdwgen: " << e.what() << '\n';
+        return 2;
+    } catch (...) {
+        std::cerr << "quarvel-hdwgen: an unknown error ended the run; " << index << " and " << forms
+                  << " are as they were\n";
         return 2;
     }
     return 0;

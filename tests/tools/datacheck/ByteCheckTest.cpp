@@ -41,6 +41,10 @@ TEST(ByteCheck, ReportsEachBadByteAtItsLineAndColumn) {
          {"qualex.txt:1: byte 0x9D at column 1 is not defined in code page 1252",
           "qualex.txt:1: byte 0x9D at column 2 is not defined in code page 1252"}},
         {"NUL byte", "a\0b\r\n"s, {"qualex.txt:1: NUL byte at column 2"}},
+        {"a run of NUL bytes, once a line",
+         "a\0\0\0b\0\r\n\0\0"s,
+         {"qualex.txt:1: 3 NUL bytes from column 2", "qualex.txt:1: NUL byte at column 6",
+          "qualex.txt:2: 2 NUL bytes from column 1"}},
         {"byte 26 before the end",
          "a\r\n\x1A"
          "b\r\n",
@@ -73,6 +77,16 @@ TEST(ByteCheck, ReportsEachBadByteAtItsLineAndColumn) {
         Findings findings;
         CheckBytes("qualex.txt", row.bytes, findings);
         EXPECT_EQ(testing::ReportLines(findings), row.expected);
+        // Read in blocks of any size, the bytes give the same report: a CR LF, a run of NUL
+        // bytes or a byte 26 across two blocks included.
+        for (std::size_t size = 1; size <= 3; ++size) {
+            Findings fed;
+            ByteCheck check("qualex.txt", fed);
+            for (std::size_t at = 0; at < row.bytes.size(); at += size)
+                check.Feed(std::string_view(row.bytes).substr(at, size));
+            check.Finish();
+            EXPECT_EQ(testing::ReportLines(fed), row.expected) << "blocks of " << size;
+        }
     }
 }
 

@@ -80,7 +80,10 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
          [](DataSet& d) { d.text[42] = "Arma Troiae."; },
          {"quarvel.txt:43: word \"troiae\" of paragraph 11 is in no form list of quahdwds.dat"}},
         {"a form list that lost its word",
-         [](DataSet& d) { d.index[5] = "/canis/canit/"; },
+         [](DataSet& d) {
+             d.index[5] = "/canis/canit/";
+             d.forms.erase(d.forms.begin() + 8);
+         },
          {"quarvel.txt:3: word \"cano\" of paragraph 1 is in no form list of quahdwds.dat"}},
         // The reader stops at a byte 26, so paragraph 21 loses its end line.
         {"byte 26 inside the last paragraph",
@@ -96,6 +99,7 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
              d.text.erase(d.text.begin());
              d.text[1] = "~Arma nota";
              d.index[0] = "";
+             d.forms[0] = "@";
          },
          {"quarvel.txt:1: warning: paragraph 1 has no notes",
           "quarvel.txt:2: \"~\" at column 1 of a Latin line; Latin lines are shown as stored, "
@@ -107,6 +111,7 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
          [](DataSet& d) {
              d.text[4] = "vir~um can~it.";
              d.index[5] = "/cano/canis/canit/canor/";
+             d.forms.push_back("canor 1 sg pres pass ind");
              d.lexicon[2] = "cano, canere: to sing; passive can~or";
          },
          {"quarvel.txt:5: \"vir~um\": the \"~\" at column 4 marks a vowel long before the final "
@@ -127,12 +132,16 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
           "quarvel.txt:1: warning: \"~armorum\" at column 15 is marked otherwise than "
           "\"arm~orum\" on line 1 of qualex.txt",
           "qualex.txt:3: warning: \"c~an~es\" is in no form list of quahdwds.dat; a lookup of "
-          "\"canes\" finds nothing"}},
+          "\"canes\" finds nothing",
+          "quaforms.dat:3: warning: \"arm~orum\" is marked otherwise than \"~armorum\" on line 1 "
+          "of quarvel.txt, and no form of the file is marked so"}},
         {"a form with an enclitic that is a headword of its own",
          [](DataSet& d) {
              d.index[5] = "/cano/canis/canoque/";
              d.index.push_back("canoque");
              d.index.push_back("/canoque/");
+             d.forms.pop_back();
+             d.forms.insert(d.forms.end(), {"@canoque", "canoque adv"});
              d.lexicon.push_back("canoque, adv.: a word made up for the test");
          },
          {"quahdwds.dat:6: warning: form \"canoque\" of \"cano\" is \"cano\" with -que joined, "
@@ -196,6 +205,7 @@ TEST(DataCheck, SummaryCountsFaultsAndWarnings) {
               ".: all checks passed with 1 warning (21 paragraphs, 3 words, 3 headwords)");
 
     data.index.pop_back();
+    data.forms.resize(7);
     MemoryFolder faulty = data.Folder();
     result = CheckDataFolder(faulty);
     EXPECT_EQ(ExitStatus(result), 1);

@@ -13,7 +13,7 @@ std::string Crlf(const std::vector<std::string>& lines) {
 std::vector<std::string> TextLines(std::size_t n) {
     std::vector<std::string> lines;
     for (std::size_t p = 1; p <= n; ++p) {
-        lines.push_back("Nota paragraphi " + std::to_string(p) + ": v~irum laudat.");
+        lines.push_back("Nota paragraphi " + std::to_string(p) + ": arm~orum meminit.");
         lines.push_back("# finis notarum");
         lines.push_back("Arma virumque cano.");
         lines.push_back("* finis paragraphi");
@@ -27,6 +27,7 @@ MemoryFolder DataSet::Folder() const {
     folder.Put("quahdwds.dat", Crlf(index));
     folder.Put("qualex.txt", Crlf(lexicon));
     folder.Put("preface.doc", Crlf(preface));
+    folder.Put("quaforms.dat", Crlf(forms));
     return folder;
 }
 

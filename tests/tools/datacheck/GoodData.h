@@ -19,16 +19,28 @@ std::string Crlf(const std::vector<std::string>& lines);
 std::vector<std::string> TextLines(std::size_t n = 21);
 
 // A small data set that passes every check: 21 paragraphs whose Latin lines hold the words arma,
-// virumque and cano, an index of three headwords that lists them, their lexicon and a preface.
+// virumque and cano, an index of three headwords that lists them, their lexicon, a preface and
+// the form file of the index.
 struct DataSet {
     std::vector<std::string> text = TextLines();
     std::vector<std::string> index = {
         "arma", "/arma/armorum/", "vir", "/vir/viri/virum/virumque/", "cano", "/cano/canis/canit/"};
-    std::vector<std::string> lexicon = {"arma, -~orum n. pl.: arms", "vir, v~iri m.: man",
+    std::vector<std::string> lexicon = {"arma, -~orum n. pl.: arms", "vir, vir~i m.: man",
                                         "cano, canere: to sing"};
     std::vector<std::string> preface = {"Praefatio.", "Ad lectorem."};
+    std::vector<std::string> forms = {"@arma",
+                                      "arma nom pl",
+                                      "arm~orum gen pl",
+                                      "@vir",
+                                      "vir nom sg",
+                                      "vir~i gen sg",
+                                      "virum acc sg",
+                                      "@cano",
+                                      "can~o 1 sg pres act ind",
+                                      "canis 2 sg pres act ind",
+                                      "canit 3 sg pres act ind"};
 
-    // The data set as the four files of a folder, lines ending in CR LF.
+    // The data set as the five files of a folder, lines ending in CR LF.
     MemoryFolder Folder() const;
 };
 

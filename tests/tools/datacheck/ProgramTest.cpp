@@ -54,6 +54,7 @@ protected:
         Put("quahdwds.dat", testing::Crlf(data.index));
         Put("qualex.txt", testing::Crlf(data.lexicon));
         Put("preface.doc", testing::Crlf(data.preface));
+        Put("quaforms.dat", testing::Crlf(data.forms));
     }
     void Put(const std::string& name, const std::string& bytes) {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
@@ -74,6 +75,7 @@ TEST_F(Program, PassesAGoodFolder) {
 TEST_F(Program, ReportsFaultsAndExitsWithOne) {
     testing::DataSet data;
     data.index.pop_back();
+    data.forms.resize(7);
     Write(data);
     fs::remove(dir_ / "preface.doc");
     Outcome run = RunChecker(Dir());

@@ -32,7 +32,7 @@ public:
 
 class RecordingBox : public DefinitionBox {
 public:
-    void SetText(const std::string& t) override { text = t; }
+    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
 
     std::string text;
 };
@@ -65,6 +65,7 @@ TEST(ReaderAgreement, ThePassedDataSetReadsAndLooksUpEveryWord) {
 TEST(ReaderAgreement, AShorterKeyShowsTheLongerKeysEntry) {
     testing::DataSet data;
     data.index.insert(data.index.begin(), {"ar", "/ar/"});
+    data.forms.insert(data.forms.begin(), {"@ar", "ar interj"});
     data.text[2] = "Ar arma virumque cano.";
     MemoryFolder folder = data.Folder();
     EXPECT_EQ(testing::ReportLines(CheckDataFolder(folder).findings),

@@ -58,7 +58,7 @@ const AdjectiveRow kAdjectives[] = {
     {"bonus, irregular comparison and adverbs",
      false,
      {"bonus", "bona", "bonum"},
-     Irregular("melior", {"optimus"}, Forms{"bene", "melius", "optime"}),
+     Irregular("melior", {"optimus"}, testing::Adverbs({"bene", "melius", "optime"})),
      "bonus boni bono bonum bone bonorum bonis bonos bona bonae bonam bonarum bonas "
      "melior melioris meliori meliorem meliore meliores meliorum melioribus melius meliora "
      "optimus optimi optimo optimum optime optimorum optimis optimos optima optimae optimam "
@@ -66,7 +66,7 @@ const AdjectiveRow kAdjectives[] = {
     {"parvus, comparative minor",
      false,
      {"parvus", "parva", "parvum"},
-     Irregular("minor", {"minimus"}, Forms{"paulum", "minus", "minime"}),
+     Irregular("minor", {"minimus"}, testing::Adverbs({"paulum", "minus", "minime"})),
      "parvus parvi parvo parvum parve parvorum parvis parvos parva parvae parvam parvarum "
      "parvas minor minoris minori minorem minore minores minorum minoribus minus minora "
      "minimus minimi minimo minimum minime minimorum minimis minimos minima minimae minimam "
@@ -123,7 +123,7 @@ const AdjectiveRow kAdjectives[] = {
     {"facilis, superlative -illimus, adverbs given",
      true,
      {"facilis", "facile"},
-     Comparison{false, "", {}, Forms{"facile", "facilius", "facillime"}},
+     Comparison{false, "", {}, testing::Adverbs({"facile", "facilius", "facillime"}), {}},
      "facilis facili facilem faciles facilium facilibus facile facilia facilior facilioris "
      "faciliori faciliorem faciliore faciliores faciliorum facilioribus facilius faciliora "
      "facillimus facillimi facillimo facillimum facillime facillimorum facillimis facillimos "

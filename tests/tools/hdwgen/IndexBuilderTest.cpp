@@ -20,33 +20,36 @@ TEST(IndexBuilder, FormListLineHasOneSlashBetweenFormsAndOneAtEachEnd) {
 }
 
 TEST(IndexBuilder, WritesKeyAndFormLinesInSourceOrderWithCrLf) {
-    const IndexResult result = BuildIndex(
-        "in, | forms | in\n# comment\net, | forms | et\nin, | forms | in~\n", "h", kPlain);
+    const IndexResult result = BuildIndex("in, | forms | in | pos: conj\n# comment\net, | forms | "
+                                          "et | pos: conj\nin, | forms | in~ | pos: conj\n",
+                                          "h", kPlain);
     ASSERT_TRUE(result.errors.empty());
     EXPECT_EQ(result.index, "in,\r\n/in/\r\net,\r\n/et/\r\nin,\r\n/in/\r\n");
 }
 
 TEST(IndexBuilder, ListsEachFormOnceInFirstOrder) {
-    const IndexResult result = BuildIndex("s, | forms | sum es Sum est es\n", "h", kPlain);
+    const IndexResult result =
+        BuildIndex("s, | forms | sum es Sum est es | pos: conj\n", "h", kPlain);
     ASSERT_TRUE(result.errors.empty());
     EXPECT_EQ(result.index, "s,\r\n/sum/es/est/\r\n");
 }
 
 TEST(IndexBuilder, AddsQueNeVeToEveryForm) {
-    const IndexResult result = BuildIndex("et, | forms | et ac\n", "h", kEnclitics);
+    const IndexResult result = BuildIndex("et, | forms | et ac | pos: conj\n", "h", kEnclitics);
     ASSERT_TRUE(result.errors.empty());
     EXPECT_EQ(result.index, "et,\r\n/et/ac/etque/acque/etne/acne/etve/acve/\r\n");
 }
 
 TEST(IndexBuilder, AlsoAddsFormsAndNotRemovesThem) {
-    const IndexResult result =
-        BuildIndex("r~es, | n5 | r~es re~i f | not: rebus re | also: r~e~i\n", "h", kPlain);
+    const IndexResult result = BuildIndex(
+        "r~es, | n5 | r~es re~i f | not: rebus re | also: r~e~i=gen.sg,dat.sg\n", "h", kPlain);
     ASSERT_TRUE(result.errors.empty());
     EXPECT_EQ(result.index, "r~es,\r\n/res/rei/rem/rerum/\r\n");
 }
 
 TEST(IndexBuilder, AlsoAppendsNewFormsAtTheEnd) {
-    const IndexResult result = BuildIndex("dies, | n5 | di~es di~e~i m | also: die\n", "h", kPlain);
+    const IndexResult result =
+        BuildIndex("dies, | n5 | di~es di~e~i m | also: di~e=gen.sg,dat.sg\n", "h", kPlain);
     ASSERT_TRUE(result.errors.empty());
     EXPECT_EQ(result.index, "dies,\r\n/dies/diei/diem/die/dierum/diebus/\r\n");
 }
@@ -74,9 +77,11 @@ const BadSourceRow kBadSources[] = {
     {"not: a form that is not there",
      "r~es, | n5 | r~es re~i f | not: rex",
      {"s.txt:1: not: 'rex' is not a form of this headword"}},
-    {"missing mark among forms", "a, | forms | et -", {"s.txt:1: forms: '-' is not a form"}},
+    {"missing mark among forms",
+     "a, | forms | et - | pos: conj",
+     {"s.txt:1: forms: '-' is not a form"}},
     {"errors in line order",
-     "a, | v9 | x\nbad line\nb, | forms | ok\nc, | n1 | x",
+     "a, | v9 | x\nbad line\nb, | forms | ok | pos: conj\nc, | n1 | x",
      {"s.txt:1: unknown class 'v9'", "s.txt:2: expected KEY | CLASS | PARTS",
       "s.txt:4: n1: takes 3 parts (nominative, genitive, gender), found 1"}},
 };
@@ -121,7 +126,7 @@ f~i~o, | fio | f~i~o fier~i factus
 ed~o, | edo | ed~o edere ~ed~i ~esum
 qu~i, | pron | qu~i
 duo, | num | duo
-et, | forms | et
+et, | forms | et | pos: conj
 )";
 
 TEST(IndexBuilder, EveryClassGivesWellFormedPairs) {

@@ -155,7 +155,7 @@ TEST(IrregularVerbs, ConjugateWholeParadigms) {
 }
 
 bool Has(const Forms& forms, const std::string& form) {
-    return std::find(forms.begin(), forms.end(), form) != forms.end();
+    return testing::HasForm(forms, form);
 }
 
 struct CompoundRow {

@@ -39,7 +39,7 @@ const NounRow kNouns[] = {
      Declension::Second,
      {"ager", "agri", "m"},
      "ager agri agro agrum agrorum agris agros"},
-    {"second filius vocative fili",
+    {"second filius vocative f~il~i",
      Declension::Second,
      {"filius", "filii", "m"},
      "filius filii fili filio filium filiorum filiis filios"},
@@ -122,7 +122,7 @@ TEST(Nouns, DeclineEveryCaseOfEachDeclension) {
 
 TEST(Nouns, NominativeComesFirst) {
     for (const NounRow& row : kNouns) {
-        EXPECT_EQ(DeclineNoun(row.declension, row.parts).front(), row.parts[0]) << row.name;
+        EXPECT_EQ(DeclineNoun(row.declension, row.parts).front().marked, row.parts[0]) << row.name;
     }
 }
 

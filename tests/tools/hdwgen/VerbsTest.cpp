@@ -293,7 +293,7 @@ TEST(Verbs, ConjugateWholeParadigms) {
 }
 
 bool Has(const Forms& forms, const std::string& form) {
-    return std::find(forms.begin(), forms.end(), form) != forms.end();
+    return testing::HasForm(forms, form);
 }
 
 // Forms that single out one rule: some must be there, others must not.

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening the paradigm window on the largest verb of the form file: its block read, its table
+// built and set into the window's table and drawn, beside its floor: the same texts set into the
+// same table widget and drawn, measured in turn in each repetition. The check says whether the
+// window was open within one frame of a 60 Hz screen.
+//
+//   quarvel_bench_paradigm [--data=FOLDER] [--repetitions=N]
+
+#include "Cp1252.h"
+#include "DataFiles.h"
+#include "FormFile.h"
+#include "Paradigm.h"
+#include "ParadigmTable.h"
+#include "RatioTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double FrameMs = 1000.0 / 60;
+
+// The key of the verb with the most analyses in the form file of the current folder.
+std::string LargestVerb() {
+    std::ifstream in(quarvel::FormFile, std::ios::binary);
+    std::string line, key, largest;
+    std::size_t lines = 0, most = 0;
+    bool verb = false;
+    auto close = [&] {
+        if (verb && lines > most) {
+            most = lines;
+            largest = key;
+        }
+    };
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '@') {
+            close();
+            key = line.substr(1);
+            lines = 0;
+            verb = false;
+            continue;
+        }
+        ++lines;
+        verb = verb || line.ends_with(" ind");
+    }
+    close();
+    return largest;
+}
+
+// The table's texts as the window shows them, set the plain way.
+struct Texts {
+    QStringList columns, rows;
+    std::vector<QStringList> cells;
+};
+
+Texts TextsOf(const quarvel::Paradigm& window) {
+    const QTableWidget& table = *window.formTable();
+    Texts texts;
+    for (int c = 0; c < table.columnCount(); ++c)
+        texts.columns << table.horizontalHeaderItem(c)->text();
+    for (int r = 0; r < table.rowCount(); ++r) {
+        texts.rows << table.verticalHeaderItem(r)->text();
+        QStringList row;
+        for (int c = 0; c < table.columnCount(); ++c)
+            row << (table.item(r, c) ? table.item(r, c)->text() : QString());
+        texts.cells.push_back(row);
+    }
+    return texts;
+}
+
+void SetTexts(QTableWidget& table, const Texts& texts) {
+    table.clear();
+    table.setColumnCount(static_cast<int>(texts.columns.size()));
+    table.setRowCount(static_cast<int>(texts.rows.size()));
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setItem(r, c, new QTableWidgetItem(texts.cells[static_cast<std::size_t>(r)][c]));
+    table.setHorizontalHeaderLabels(texts.columns);
+    table.setVerticalHeaderLabels(texts.rows);
+    table.resizeRowsToContents();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int repetitions = 15;
+    std::string data = QUARVEL_SHIPPED_DATA;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--repetitions=", 14) == 0) {
+            repetitions = std::max(1, std::atoi(argv[i] + 14));
+        } else if (std::strncmp(argv[i], "--data=", 7) == 0) {
+            data = argv[i] + 7;
+        } else {
+            std::fprintf(stderr, "usage: %s [--data=FOLDER] [--repetitions=N]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QDir::setCurrent(QString::fromStdString(data));
+    const std::string key = LargestVerb();
+    if (key.empty()) {
+        std::fprintf(stderr, "%s/%s: no verb in the form file\n", data.c_str(), quarvel::FormFile);
+        return 1;
+    }
+    quarvel::WorkingFolder folder;
+    const std::string word; // nothing looked up: every cell is read alike
+    quarvel::Paradigm window;
+    window.show();
+    QApplication::processEvents();
+
+    auto open = [&] {
+        const quarvel::FormBlock block = quarvel::ReadFormBlocks(folder, {key}).front();
+        window.showTable(key, quarvel::BuildParadigm(block, word), 0);
+        window.formTable()->viewport()->repaint();
+    };
+    open();
+    const Texts texts = TextsOf(window);
+    quarvel::bench::Figure figure;
+    figure.label = "paradigm window, " + key + " (" + std::to_string(texts.rows.size()) + " rows)";
+    figure.passes = 5;
+    figure.target = 3;
+    figure.run = open;
+    figure.floors = {[&] {
+        SetTexts(*window.formTable(), texts);
+        window.formTable()->viewport()->repaint();
+    }};
+    figure.check = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        open();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        return ms <= FrameMs ? std::string()
+                             : "opened in " + std::to_string(ms) + " ms, more than a frame";
+    };
+    // The first opening makes the window too; its floor makes a bare table widget of the same
+    // size and shows the same texts in it.
+    std::unique_ptr<quarvel::Paradigm> fresh;
+    std::unique_ptr<QTableWidget> bare;
+    quarvel::bench::Figure first;
+    first.label = "paradigm window made and opened, " + key;
+    first.passes = 3;
+    first.target = 3;
+    first.run = [&] {
+        fresh = std::make_unique<quarvel::Paradigm>();
+        const quarvel::FormBlock block = quarvel::ReadFormBlocks(folder, {key}).front();
+        fresh->showTable(key, quarvel::BuildParadigm(block, word), 0);
+        fresh->show();
+        fresh->formTable()->viewport()->repaint();
+    };
+    first.floors = {[&] {
+        bare = std::make_unique<QTableWidget>();
+        bare->resize(window.formTable()->size());
+        SetTexts(*bare, texts);
+        bare->show();
+        bare->viewport()->repaint();
+    }};
+    return quarvel::bench::RunAndTabulate({figure, first}, repetitions, "") == 0 ? 0 : 1;
+}

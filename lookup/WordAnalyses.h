@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FormFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+// What a looked-up word is under one headword, from the headword's block of the form file.
+struct WordAnalyses {
+    // The analyses of the word itself, in the file's order.
+    std::vector<std::vector<std::string>> own;
+    // When the word is a form with an enclitic joined ("populusque"): the enclitic ("que") and
+    // the analyses of the form without it ("populus"), in the file's order.
+    std::string enclitic;
+    std::vector<std::vector<std::string>> base;
+
+    bool operator==(const WordAnalyses&) const = default;
+};
+
+// The form of the index that a marked form of the form file stands for: marks dropped, capitals
+// lowered ("R~omam" is "romam").
+std::string UnmarkedForm(std::string_view marked);
+
+// The analyses of word (lower-case letters) in block: the lines of its own form, then, when it
+// ends in -que, -ne or -ve, the lines of the form without the enclitic.
+WordAnalyses AnalysesOf(const FormBlock& block, std::string_view word);
+
+// The analyses as the definition box prints them in the language (1 English, else Latin), joined
+// by "; " in the file's order, each of the form without its enclitic followed by "+ -que":
+// "gen. sg.; dat. sg.", "nom. sg. + -que". Empty when there are none.
+std::string AnalysisText(const WordAnalyses& analyses, std::int16_t language);
+
+} // namespace quarvel

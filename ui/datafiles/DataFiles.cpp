@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DataFiles.h"
+
+#include "DataFileError.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quarvel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string StartFolder() {
+    std::error_code ec;
+    auto here = fs::current_path(ec);
+    return ec ? std::string("the current folder") : here.string();
+}
+
+std::string InStartFolder(const char* what) {
+    return std::string(what) + ", in the folder the program was started in (" + StartFolder() +
+           ")";
+}
+
+std::string Missing() {
+    return "the file is missing from the folder the program was started in (" + StartFolder() +
+           ")";
+}
+
+// The fault of a name that leads to something other than a regular file.
+DataFileError NotRegular(const std::string& name, mode_t mode) {
+    return DataFileError(name, InStartFolder(S_ISDIR(mode) ? "this is a folder, not a file"
+                                                           : "this is not a regular file"));
+}
+
+// Opens the named file for reading and returns its descriptor, when it is a regular file. The
+// open does not wait (a pipe without a writer opens at once), and the kind is that of the file
+// opened, so that nothing put in the name's place after the check can be read.
+int OpenRegularFile(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            throw MissingFileError(name, Missing());
+        // What cannot be opened at all (a socket, say) is named by its kind where it has one.
+        struct stat there {};
+        if (::stat(name.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+            throw NotRegular(name, there.st_mode);
+        throw DataFileError(name, std::string("the file cannot be opened: ") + std::strerror(err));
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        throw NotRegular(name, opened.st_mode);
+    }
+    // A regular file: its reads wait for the disk as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (opened.st_mode == 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw DataFileError(name, std::string("the file cannot be opened: ") + std::strerror(err));
+    }
+    return fd;
+}
+
+// What the name shows of the file: its size and last-write time, or nothing when it cannot be
+// asked.
+struct Stamp {
+    std::uintmax_t size = 0;
+    fs::file_time_type written{};
+    bool known = false;
+
+    static Stamp Of(const std::string& name) {
+        std::error_code size, time;
+        Stamp stamp{fs::file_size(name, size), fs::last_write_time(name, time), false};
+        stamp.known = !size && !time;
+        return stamp;
+    }
+    bool operator==(const Stamp&) const = default;
+};
+
+class FileSource : public ByteSource {
+public:
+    FileSource(std::string name, int fd)
+        : name_(std::move(name)), fd_(fd), opened_(Stamp::Of(name_)) {}
+    ~FileSource() override { ::close(fd_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::size_t Read(char* buf, std::size_t size) override {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buf, size);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            // A read cut short by a signal is tried again.
+            if (errno != EINTR)
+                throw DataFileError(name_, std::string("the file cannot be read: ") +
+                                               std::strerror(errno));
+        }
+    }
+
+    bool Changed() override {
+        const Stamp now = Stamp::Of(name_);
+        return !opened_.known || !now.known || !(now == opened_);
+    }
+
+private:
+    std::string name_;
+    int fd_;
+    Stamp opened_;
+};
+
+} // namespace
+
+std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
+    const int fd = OpenRegularFile(name);
+    try {
+        return std::make_unique<FileSource>(name, fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+} // namespace quarvel
