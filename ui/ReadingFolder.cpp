@@ -51,8 +51,17 @@ bool HoldsReading(const fs::path& folder) {
     return true;
 }
 
+bool HoldsAnyOfReading(const fs::path& folder) {
+    for (const char* name : ReadingFiles) {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(folder / name, ec)))
+            return true;
+    }
+    return false;
+}
+
 std::unique_ptr<Folder> ChooseReadingFolder(const fs::path& installed) {
-    if (HoldsReading(fs::path(".")))
+    if (HoldsAnyOfReading(fs::path(".")))
         return std::make_unique<WorkingFolder>();
     std::error_code ec;
     if (HoldsReading(installed)) {

@@ -14,9 +14,13 @@ namespace quarvel {
 // count.
 bool HoldsReading(const std::filesystem::path& folder);
 
+// Whether the folder holds any of the four data files, of whatever kind.
+bool HoldsAnyOfReading(const std::filesystem::path& folder);
+
 // The folder the reader reads from, chosen once at its start: the folder it was started in when
-// that holds a whole reading (a student's own text wins), else the installed reading when that
-// does. Changes the current folder to the one chosen. With neither, it stays where it is, and
+// that holds any of the four data files (a student's own text wins, and a file missing or broken
+// there is told as such, never made up for from elsewhere), else the installed reading when that
+// holds all four. Changes the current folder to the one chosen. With neither, it stays where it is, and
 // the folder returned says of a missing file that both places lack it.
 std::unique_ptr<Folder> ChooseReadingFolder(const std::filesystem::path& installed);
 

@@ -13,18 +13,15 @@ source "$here/../support/xvfb.sh"
 data="$work/data"
 good_data "$data"
 folder=$(cd "$data" && pwd -P)
-# A folder without the whole reading leaves the program to the installed one, where there is one.
-missing="the file is missing from the folder the program was started in ($folder) and from the installed reading (/usr/share/quarvel)"
+missing="the file is missing from the folder the program was started in ($folder)"
 ends="the file ends after line"
 as=()
 case $row in
 ParagraphFileMissing)
-    without_reading
     rm "$data/quarvel.txt"
     expected="quarvel.txt: $missing"
     ;;
 ParagraphFileIsAFolder)
-    without_reading
     rm "$data/quarvel.txt" && mkdir "$data/quarvel.txt"
     expected="quarvel.txt: this is a folder, not a file, in the folder the program was started in ($folder)"
     ;;
@@ -45,7 +42,6 @@ IndexStopsAfterKeyLine)
     expected="quahdwds.dat: $ends 3, a headword key without its list of forms"
     ;;
 PrefaceMissing)
-    without_reading
     rm "$data/preface.doc"
     expected="preface.doc: $missing"
     ;;

@@ -21,32 +21,26 @@ when=start
 expected=
 case $row in
 ParagraphFileLinksToDevZero)
-    without_reading
     ln -sf /dev/zero "$data/quarvel.txt"
     expected=$(not_regular quarvel.txt)
     ;;
 IndexLinksToDevZero)
-    without_reading
     ln -sf /dev/zero "$data/quahdwds.dat"
     when=lookup expected=$(not_regular quahdwds.dat)
     ;;
 LexiconLinksToDevZero)
-    without_reading
     ln -sf /dev/zero "$data/qualex.txt"
     when=lookup expected=$(not_regular qualex.txt)
     ;;
 PrefaceLinksToDevZero)
-    without_reading
     ln -sf /dev/zero "$data/preface.doc"
     when=about expected=$(not_regular preface.doc)
     ;;
 ParagraphFileIsAFifo)
-    without_reading
     rm "$data/quarvel.txt" && mkfifo "$data/quarvel.txt"
     expected=$(not_regular quarvel.txt)
     ;;
 IndexIsAFifo)
-    without_reading
     rm "$data/quahdwds.dat" && mkfifo "$data/quahdwds.dat"
     when=lookup expected=$(not_regular quahdwds.dat)
     ;;

@@ -148,16 +148,6 @@ good_data() {
     printf 'Praefatio.\r\nFinis.\r\n' >"$1/preface.doc"
 }
 
-# For a data folder that lacks a whole reading (a file missing, or not a regular file), where the
-# program reads the installed reading instead when there is one: ends the script as skipped (77)
-# when /usr/share/quarvel holds one.
-without_reading() {
-    if [ -f /usr/share/quarvel/quarvel.txt ]; then
-        echo "SKIP: an installed reading in /usr/share/quarvel stands in for the data folder"
-        exit 77
-    fi
-}
-
 # A private X server on a free display. -noreset keeps it from resetting whenever its last
 # client leaves (after each xdotool call, or between two runs of the program), when a client
 # that connects just then is refused.

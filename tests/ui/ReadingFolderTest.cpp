@@ -76,21 +76,21 @@ const PlaceRow PlaceRows[] = {
      "start"},
     {"AnEmptyStartFolder_TheInstalledReading",
      [](const TwoPlaces& p) { TwoPlaces::PutAll(p.Installed()); }, "installed"},
-    {"AStartFolderWithThreeOfTheFour_TheInstalledReading",
+    {"AStartFolderWithThreeOfTheFour_TheStartFolder",
      [](const TwoPlaces& p) {
          TwoPlaces::PutAll(p.Installed());
          for (const char* name : {"quarvel.txt", "quahdwds.dat", "qualex.txt"})
              TwoPlaces::Put(p.Start(), name);
      },
-     "installed"},
-    {"AFolderInAFilesPlace_TheInstalledReading",
+     "start"},
+    {"AFolderInAFilesPlace_TheStartFolder",
      [](const TwoPlaces& p) {
          TwoPlaces::PutAll(p.Installed());
          TwoPlaces::PutAll(p.Start());
          fs::remove(p.Start() / "qualex.txt");
          fs::create_directory(p.Start() / "qualex.txt");
      },
-     "installed"},
+     "start"},
     {"AStartFolderOfItsOwnWithoutAnInstalledReading_TheStartFolder",
      [](const TwoPlaces& p) { TwoPlaces::PutAll(p.Start()); }, "start"},
     {"NeitherHoldsAReading", [](const TwoPlaces& p) { TwoPlaces::Put(p.Installed(), "quarvel.txt"); },
@@ -124,6 +124,21 @@ TEST_P(ReadingPlace, IsChosenByTheFourDataFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadingPlace, ::testing::ValuesIn(PlaceRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadingPlace, AFileMissingFromAStudentsFolderIsNamedThere) {
+    TwoPlaces places;
+    TwoPlaces::PutAll(places.Installed());
+    TwoPlaces::Put(places.Start(), "quarvel.txt");
+    const std::unique_ptr<Folder> folder = ChooseReadingFolder(places.Installed());
+    try {
+        folder->Open("qualex.txt");
+        ADD_FAILURE() << "the installed lexicon stood in for the student's";
+    } catch (const MissingFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "qualex.txt: the file is missing from the folder the program was started in (" +
+                      places.Start().string() + ")");
+    }
+}
 
 TEST(InstalledReading, IsWhereThePackagePutsTheDataFiles) {
     EXPECT_EQ(InstalledReading(), fs::path("/usr/share/quarvel"));
