@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
             break;
     }
     XCloseDisplay(display);
+    if (byTitle)
+        regfree(&pattern);
     if (drawn < 0) {
         std::fprintf(stderr, "%s: no result of %s within %.0f ms\n", argv[0], argv[2], Limit);
         return 1;
