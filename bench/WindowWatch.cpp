@@ -22,26 +22,13 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "XEvents.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Waits for the next event of the display for at most ms milliseconds; false on time-out.
-bool NextEvent(Display* display, XEvent& event, double ms) {
-    while (XPending(display) == 0) {
-        pollfd fd{ConnectionNumber(display), POLLIN, 0};
-        if (ms <= 0 || ::poll(&fd, 1, static_cast<int>(ms) + 1) <= 0)
-            return false;
-        if (XPending(display) == 0)
-            return false;
-    }
-    XNextEvent(display, &event);
-    return true;
-}
+using quarvel::bench::Clock;
+using quarvel::bench::MillisSince;
+using quarvel::bench::NextEvent;
 
 // The first event number of the DAMAGE extension.
 int damageEvent = 0;

@@ -22,7 +22,8 @@ set(expected
     share/icons/hicolor/scalable/apps/quarvel.svg
     share/man/man1/quarvel.1.gz
     share/doc/quarvel/copyright
-    share/doc/quarvel/changelog.gz)
+    share/doc/quarvel/changelog.gz
+    share/doc/quarvel/README.md.gz)
 foreach(side IN LISTS ICON_SIDES)
     list(APPEND expected share/icons/hicolor/${side}x${side}/apps/quarvel.png)
 endforeach()

@@ -44,6 +44,8 @@ struct LanguageTexts {
     const char* HelpLine2;
     const char* ParagraphPrompt;
     const char* AboutTitle;
+    const char* AcceptButton; // the dialogs' button that answers yes: OK
+    const char* CancelButton; // the paragraph prompt's button that answers no
     // The definition box's quiet line after a lookup that found nothing.
     const char* NoEntryFound;
     // The definition box's last line when entries were left out: the number, then one of these.

@@ -51,6 +51,14 @@ std::string InterfaceLanguage::AboutTitle() const {
     return TextsFor(flags_.Language).AboutTitle;
 }
 
+std::string InterfaceLanguage::AcceptButton() const {
+    return TextsFor(flags_.Language).AcceptButton;
+}
+
+std::string InterfaceLanguage::CancelButton() const {
+    return TextsFor(flags_.Language).CancelButton;
+}
+
 std::string InterfaceLanguage::NoteButtonCaption() const {
     const LanguageTexts& texts = TextsFor(flags_.Language);
     return flags_.ViewMode == 1 ? texts.ShowNotes : texts.ShowText;

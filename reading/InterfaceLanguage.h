@@ -40,6 +40,10 @@ public:
     std::string ParagraphPrompt() const;
     // The about window's title in the current language.
     std::string AboutTitle() const;
+    // The captions of the dialogs' buttons in the current language: the one that accepts (OK)
+    // and the paragraph prompt's one that cancels; each with its access key.
+    std::string AcceptButton() const;
+    std::string CancelButton() const;
     // The notes button's caption for the current view and language.
     std::string NoteButtonCaption() const;
 

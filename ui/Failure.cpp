@@ -56,7 +56,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         }
         if (endAtOnce_) {
             std::fflush(nullptr);
-            std::_Exit(FailedStatus);
+            // No destructor runs; what was registered for a quick exit does (the runtime
+            // folder the program made for itself goes).
+            std::quick_exit(FailedStatus);
         }
         return true;
     }

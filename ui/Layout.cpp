@@ -12,6 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,35 @@ void PlaceControls(QWidget& parent, std::span<const Control> table) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabs.size(); ++i)
         QWidget::setTabOrder(tabs[i - 1].second, tabs[i].second);
+}
+
+void FollowGrowth(QWidget& parent, std::span<const Control> table, std::span<const Growth> growths,
+                  QSize extra) {
+    const std::string window = parent.window()->metaObject()->className();
+    const int wider = std::max(0, extra.width());
+    const int taller = std::max(0, extra.height());
+    for (const Growth& growth : growths) {
+        const auto row = std::find_if(table.begin(), table.end(), [&growth](const Control& c) {
+            return std::string_view(c.name) == growth.name;
+        });
+        auto* control = parent.findChild<QWidget*>(QString::fromLatin1(growth.name),
+                                                   Qt::FindDirectChildrenOnly);
+        if (row == table.end() || control == nullptr)
+            throw std::logic_error("the growth table of " + window + " names " + growth.name +
+                                   ", which its layout table or its window lacks");
+        QRect rect = Pixels(row->rect);
+        if (growth.follow & GrowsWide)
+            rect.setWidth(rect.width() + wider);
+        if (growth.follow & GrowsTall)
+            rect.setHeight(rect.height() + taller);
+        if (growth.follow & MovesRight)
+            rect.translate(wider, 0);
+        if (growth.follow & MovesHalfRight)
+            rect.translate(wider / 2, 0);
+        if (growth.follow & MovesDown)
+            rect.translate(0, taller);
+        control->setGeometry(rect);
+    }
 }
 
 QPixmap BuiltInPicture(const char* resource, const char* format) {

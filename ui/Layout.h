@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
 
 #include <QString>
 
@@ -48,6 +49,23 @@ inline constexpr int NoTab = -1;
 inline constexpr bool Shown = true;
 inline constexpr bool Hidden = false;
 
+// How a control follows its window's client area when that is made larger than the table: its
+// width or height grows by what the area gains, or it moves right by all or half of what the area
+// gains in width, or down by what it gains in height. A control without a growth row stays as
+// the table places it.
+enum Follow : unsigned {
+    GrowsWide = 1,
+    GrowsTall = 2,
+    MovesRight = 4,
+    MovesHalfRight = 8,
+    MovesDown = 16,
+};
+
+struct Growth {
+    const char* name;
+    unsigned follow; // Follow flags
+};
+
 // A window of the layout table: its name, the position of its frame's outer corner on the screen
 // and the size of its client area.
 struct Window {
@@ -81,6 +99,11 @@ template <class Widget> Widget* Named(Widget* control, const char* name) {
 // Throws std::logic_error, naming the window and the control, when a row has no such child or
 // more than one, or a child of parent has no row: a table and its window that do not match.
 void PlaceControls(QWidget& parent, std::span<const Control> table);
+// Places the controls that the growth rows name, as their table rows place them in a client area
+// larger than the table's by extra (in pixels, neither part below 0). Throws std::logic_error,
+// as PlaceControls does, when a growth row names no row of the table or no child of parent.
+void FollowGrowth(QWidget& parent, std::span<const Control> table, std::span<const Growth> growths,
+                  QSize extra);
 // Puts the window's frame, title bar and border included, at the table's Left and Top, and gives
 // its client area the table's size, taller by the given height (a menu bar's, which the toolkit
 // counts as client area).

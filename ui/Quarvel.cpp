@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quarvel.h"
 
+#include "AccessKeys.h"
 #include "Accessibility.h"
 #include "Captions.h"
 #include "Cp1252.h"
+#include "Dialogs.h"
 #include "KeyPreview.h"
 #include "Layout.h"
 #include "LexBox.h"
+#include "ReadingZoom.h"
 #include "Session.h"
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -43,6 +45,17 @@ constexpr Control Controls[] = {
     {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown},
 };
 // clang-format on
+// Made larger than the table, the window gives the text boxes its extra width and height, the
+// definition box the extra width; the buttons keep their places beside the boxes: the back button
+// at their left, the notes button at their middle, the forward button at their right.
+constexpr Growth Growths[] = {
+    {"LatinTextBox", GrowsWide | GrowsTall},
+    {"NoteBox", GrowsWide | GrowsTall},
+    {"LexBox", GrowsWide | MovesDown},
+    {"RevButton", MovesDown},
+    {"NoteButton", MovesHalfRight | MovesDown},
+    {"ForButton", MovesRight | MovesDown},
+};
 // LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see
 // ShowOnlyBox.
 
@@ -79,13 +92,17 @@ void Quarvel::createControls() {
         Named(new QPushButton(QString::fromLatin1(StepForwardCaption), client), "ForButton");
     layout::PlaceControls(*client, Controls);
 
-    // Enter presses the button with the focus, as Space does.
-    for (QPushButton* button : {revButton_, noteButton_, forButton_})
+    // Enter presses the button with the focus, as Space does; an access key presses it at once.
+    for (QPushButton* button : {revButton_, noteButton_, forButton_}) {
         button->setAutoDefault(true);
+        ClickAtOnceOnAccessKey(*button);
+    }
 
     lexBox_->showOnly();
     lexBox_->setPlainText(QString::fromLatin1(LexBoxStartText));
     noteButton_->setFocus();
+    zoom_ = new ReadingZoom(*this, {latinTextBox_, noteBox_, lexBox_});
+    client->installEventFilter(this);
 }
 
 void Quarvel::createMenu() {
@@ -103,12 +120,14 @@ void Quarvel::createMenu() {
     chooseExit_ = addItem("ChooseExit", latin.ChooseExit);
     for (QAction* item : {chooseFab_, chooseAux_, choosePref_, chooseExit_})
         connect(item, &QAction::changed, this, &Quarvel::keepMenuOnTheBar);
+    TriggerAtOnceOnAccessKey(*menuBar());
 }
 
 void Quarvel::keepMenuOnTheBar() {
-    // The window is never narrower than its menu items side by side in the language on show,
-    // so that none of them moves into the bar's extension, out of sight. A hidden window is
-    // measured when it is shown: the start-up, which never shows it, does not lay out its bar.
+    // The window is never narrower than its table, nor than its menu items side by side in the
+    // language on show, so that none of them moves into the bar's extension, out of sight. A
+    // hidden window is measured when it is shown: the start-up, which never shows it, does not
+    // lay out its bar.
     if (!isVisible())
         return;
     QMenuBar* bar = menuBar();
@@ -117,7 +136,7 @@ void Quarvel::keepMenuOnTheBar() {
         right = std::max(right, bar->actionGeometry(item).right() + 1);
     const int edge = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
                      bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
-    setMinimumWidth(right + edge);
+    setMinimumWidth(std::max(defaultSize_.width(), right + edge));
 }
 
 void Quarvel::placeWindow() {
@@ -128,6 +147,18 @@ void Quarvel::placeWindow() {
     const int wrapped = menuBar()->heightForWidth(client.width());
     const int menuHeight = wrapped > 0 ? wrapped : menuBar()->sizeHint().height();
     layout::PlaceWindow(*this, Frame, menuHeight);
+    // Never smaller than the table.
+    defaultSize_ = size();
+    setMinimumSize(defaultSize_);
+}
+
+bool Quarvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QSize table = layout::Pixels(Frame.frame).size();
+        layout::FollowGrowth(*centralWidget(), Controls, Growths,
+                             centralWidget()->size() - table);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Quarvel::connectControls() {
@@ -213,16 +244,14 @@ void Quarvel::captureOnEnter(int& code) {
 
 void Quarvel::chooseParagraph() {
     // A cancelled prompt answers with the empty text.
-    const QString answer = QInputDialog::getText(this, QString::fromLatin1(PromptTitle),
-                                                 FromCore(session_.Language().ParagraphPrompt()));
+    const QString answer =
+        AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language());
     session_.Attempt([this, &answer] { session_.Reader().GoToParagraph(ToCore(answer)); });
 }
 
 void Quarvel::showHelp() {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(BlankTitle),
-                    FromCore(session_.Language().HelpMessage()), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(this, QMessageBox::NoIcon, QString::fromLatin1(BlankTitle),
+                FromCore(session_.Language().HelpMessage()), session_.Language());
 }
 
 void Quarvel::showAbout() {

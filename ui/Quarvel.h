@@ -16,7 +16,7 @@ class QPushButton;
 namespace quarvel {
 
 class CaptureTextBox;
-
+class ReadingZoom;
 class Session;
 
 // The main window: the paragraph on show as Latin text or notes, the definitions of the word
@@ -38,10 +38,14 @@ public:
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
 
+    // The reading font of the text, notes and definition boxes.
+    ReadingZoom& zoom() const { return *zoom_; }
     // The key that opens the paradigm of the first entry of LexBox.
     static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
 
 protected:
+    // The client area's resizing, which places the controls that follow it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -78,6 +82,9 @@ private:
     QAction* chooseAux_ = nullptr;
     QAction* choosePref_ = nullptr;
     QAction* chooseExit_ = nullptr;
+    ReadingZoom* zoom_ = nullptr;
+    // The size the table gives the window, menu bar included: its smallest.
+    QSize defaultSize_;
 };
 
 } // namespace quarvel

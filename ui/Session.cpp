@@ -2,6 +2,7 @@
 #include "Session.h"
 
 #include "Cp1252.h"
+#include "Dialogs.h"
 #include "Failure.h"
 #include "FormFile.h"
 #include "Layout.h"
@@ -73,10 +74,8 @@ void Session::Fail(const std::exception_ptr& failure) {
     // On the standard error too, for a reader started from a terminal.
     PrintFailure(failure);
     try {
-        QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName),
-                        FailureMessage(failure), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowMessage(nullptr, QMessageBox::Critical, QString::fromLatin1(ProgramName),
+                    FailureMessage(failure), language_);
     } catch (...) {
         // The message is on the standard error already.
     }

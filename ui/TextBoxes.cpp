@@ -104,7 +104,8 @@ void ShowOnlyBox::showOnly() {
 }
 
 void ShowOnlyBox::wheelEvent(QWheelEvent* event) {
-    // Past the text box's own handler, which zooms a read-only text on Ctrl and the wheel.
+    // Past the text box's own handler, which zooms a read-only text on Ctrl and the wheel; the
+    // window's reading zoom takes Ctrl and the wheel before they come here.
     QAbstractScrollArea::wheelEvent(event);
 }
 

@@ -62,7 +62,8 @@ public:
     void showOnly();
 
 protected:
-    // The wheel scrolls, with Ctrl held too, and never changes the size of the text.
+    // The wheel scrolls; the toolkit's zoom of this box alone on Ctrl and the wheel is left out,
+    // as the window zooms its reading boxes together (ReadingZoom).
     void wheelEvent(QWheelEvent* event) override;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Titlepg.h"
 
+#include "AccessKeys.h"
 #include "Accessibility.h"
 #include "Captions.h"
 #include "Cp1252.h"
@@ -80,9 +81,11 @@ void Titlepg::createControls() {
     // The picture at its own size, from the top-left corner of its rectangle.
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image1_->setPixmap(layout::BuiltInPicture(":/title.bmp", "BMP"));
-    // Enter presses the button with the focus, as Space does.
-    for (QPushButton* button : {quitButton_, continueButton_})
+    // Enter presses the button with the focus, as Space does; an access key presses it at once.
+    for (QPushButton* button : {quitButton_, continueButton_}) {
         button->setAutoDefault(true);
+        ClickAtOnceOnAccessKey(*button);
+    }
     continueButton_->setFocus();
 }
 

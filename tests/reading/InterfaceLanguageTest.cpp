@@ -116,12 +116,16 @@ TEST_F(InterfaceLanguageTest, TextsMadeAtTheMomentOfUseFollowTheFlag) {
                                       "     Pone sagittam in verbo et bis preme murem.");
     EXPECT_EQ(language.ParagraphPrompt(), "Scribe numerum capituli. (1-21)");
     EXPECT_EQ(language.AboutTitle(), "De hoc opere");
+    EXPECT_EQ(language.AcceptButton(), "&Age");
+    EXPECT_EQ(language.CancelButton(), "&Omitte");
     language.KeyDown(116, 0);
     EXPECT_EQ(language.HelpMessage(),
               "  If you need the definition of a Latin word:\r\n"
               "Place the pointer on the word and double-click the mouse button.");
     EXPECT_EQ(language.ParagraphPrompt(), "Write the paragraph number. (1-21)");
     EXPECT_EQ(language.AboutTitle(), "About this work");
+    EXPECT_EQ(language.AcceptButton(), "&OK");
+    EXPECT_EQ(language.CancelButton(), "&Cancel");
 }
 
 TEST_F(InterfaceLanguageTest, AWindowCreatedByTheFirstWriteMayApplyCaptionsItself) {

@@ -81,9 +81,10 @@ TEST(LineEnds, EveryKindShowsTheSameTextAndMessages) {
         const std::string tooLong =
             "quarvel.txt: line 23 is longer than the reader shows (at most 20000 bytes)";
         EXPECT_EQ(expected[0].error, spoilt ? tooLong : "");
-        if (!spoilt)
+        if (!spoilt) {
             EXPECT_EQ(expected[0].shown, "21 | note 21 v\xEE" "d\xEE\r\na second note * here\r\n | "
                                          "textus 21\r\n#not an end\r\n");
+        }
         EXPECT_EQ(expected[4].error, spoilt ? tooLong : "");
         for (const Row& row : Rows) {
             const std::vector<Outcome> got = RunScripts(Join(Lines(spoilt), row.ends));

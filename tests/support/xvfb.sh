@@ -168,7 +168,7 @@ start_xvfb() {
 # ends the script with status 77 (skipped) when none is installed.
 start_window_manager() {
     command -v openbox >/dev/null || {
-        echo "SKIP: openbox is not installed (scripts/packages lists it)"
+        echo "SKIP: openbox is not installed (scripts/test-packages lists it)"
         exit 77
     }
     HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -117,7 +117,8 @@ void KeyWithText(QWidget* window, Qt::Key key, const QString& text) {
 void PressAccessKey(QWidget* window, QAbstractButton* button, Qt::Key letter) {
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     Key(window, letter, Qt::AltModifier);
-    EXPECT_TRUE(clicked.count() > 0 || clicked.wait()) << "the access key did not click";
+    // At once, before any timer of the toolkit has run: no drawn press that clicks later.
+    EXPECT_EQ(clicked.count(), 1) << "the access key did not click at once";
 }
 
 void Activate(QWidget* window) {

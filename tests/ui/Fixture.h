@@ -53,8 +53,8 @@ void ClickMenuItem(QWidget* window, QAction* item);
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key press and release that carry the text given, as the system may give it to the key.
 void KeyWithText(QWidget* window, Qt::Key key, const QString& text);
-// Presses the access key of a push button, which clicks the button a moment later, and waits for
-// the click.
+// Presses the access key of a push button and checks that it clicked the button at once, within
+// the key's own event.
 void PressAccessKey(QWidget* window, QAbstractButton* button, Qt::Key letter);
 // Makes the window the active one, as a click on it would; access keys need that.
 void Activate(QWidget* window);

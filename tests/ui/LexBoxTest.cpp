@@ -110,11 +110,21 @@ TEST_P(LexBoxEntries, ScrollWithTheScrollBarToTheLastLine) {
     EXPECT_EQ(QApplication::focusWidget(), focused) << "the scroll bar took the focus";
 }
 
-TEST_P(LexBoxEntries, ControlAndTheWheelScrollWithoutChangingTheTextSize) {
-    const qreal points = Lex()->font().pointSizeF();
-    Wheel(1, Qt::ControlModifier);
-    Wheel(-3, Qt::ControlModifier);
-    EXPECT_EQ(Lex()->font().pointSizeF(), points);
+TEST_P(LexBoxEntries, ControlAndTheWheelZoomTheReadingBoxesTogether) {
+    // The toolkit's own zoom of a read-only text would enlarge this box alone; the wheel with
+    // Ctrl zooms the reading font of all three boxes in step, and Ctrl+0 gives the table's back.
+    QPlainTextEdit* boxes[] = {Main().box(Box::Latin), Main().box(Box::Notes), Lex()};
+    qreal before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = boxes[i]->font().pointSizeF();
+    Wheel(-1, Qt::ControlModifier); // one notch away from the user: larger
+    const qreal scale = boxes[0]->font().pointSizeF() / before[0];
+    EXPECT_GT(scale, 1.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(boxes[i]->font().pointSizeF(), before[i] * scale) << "box " << i;
+    Key(&Main(), Qt::Key_0, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(boxes[i]->font().pointSizeF(), before[i]) << "box " << i;
 }
 
 // Every line on show is whole, at the top as at the end of the scroll: a whole number of lines

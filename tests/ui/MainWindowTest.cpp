@@ -397,14 +397,6 @@ TEST_F(MainWindowTest, TheClientAreaIsTeal) {
     EXPECT_EQ(picture.pixelColor(5, 5), QColor(0, 128, 128));
 }
 
-TEST_F(MainWindowTest, ResizingLeavesTheControlsWhereTheyWere) {
-    StartReader();
-    ContinueReading();
-    const QRect before = Latin()->geometry();
-    Main().resize(Main().width() + 200, Main().height() + 100);
-    EXPECT_EQ(Latin()->geometry(), before);
-}
-
 TEST_F(MainWindowTest, LexBoxIsCyanWithBlackTextAndTakesNoInput) {
     StartReader();
     ContinueReading();

@@ -107,11 +107,17 @@ gone 'Capitulum'
 xdotool windowfocus --sync "$title" key alt+q
 expect_exit 0
 
-# Without its data files the program shows what is missing and ends with status 1.
-mkdir "$work/empty"
-start_reader "$work/empty"
-message=$(window '^Quarvel$')
-xdotool windowfocus --sync "$message" key Return
-expect_exit 1
+# Without its data files, where no installed reading stands in for them either, the program
+# shows what is missing from both places and ends with status 1.
+if [ -f /usr/share/quarvel/quarvel.txt ]; then
+    echo "the start without data files is left out: an installed reading stands in for them"
+else
+    mkdir "$work/empty"
+    start_reader "$work/empty"
+    message=$(window '^Quarvel$')
+    said "quarvel.txt: the file is missing from the folder the program was started in ($work/empty) and from the installed reading (/usr/share/quarvel)"
+    xdotool windowfocus --sync "$message" key Return
+    expect_exit 1
+fi
 
 echo "end-to-end run passed"

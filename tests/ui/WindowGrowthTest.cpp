@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReaderTest.h"
+#include "ReadingZoom.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace quarvel::test {
+namespace {
+
+// The controls' rectangles of the layout table, in pixels.
+const std::map<std::string, QRect> Table = {
+    {"LatinTextBox", {24, 16, 473, 281}}, {"NoteBox", {24, 16, 473, 281}},
+    {"LexBox", {24, 296, 473, 41}},       {"RevButton", {32, 352, 57, 29}},
+    {"NoteButton", {192, 352, 113, 25}},  {"ForButton", {408, 352, 57, 29}},
+};
+
+// Made larger, the text boxes take the extra width and height and the definition box the extra
+// width; the buttons keep their places beside the boxes. Made smaller, the window stays at the
+// table's size.
+struct SizeRow {
+    const char* name;
+    int wider, taller;     // asked of the window, in pixels
+    int grownW, grownH;    // what the client area gains
+};
+
+const SizeRow SizeRows[] = {
+    {"TheTablesSize", 0, 0, 0, 0},
+    {"Larger", 300, 200, 300, 200},
+    {"WiderOnly", 121, 0, 121, 0},
+    {"TallerOnly", 0, 77, 0, 77},
+    {"SmallerStaysAtTheTable", -100, -60, 0, 0},
+};
+
+class WindowGrowth : public ReaderTest, public ::testing::WithParamInterface<SizeRow> {};
+
+TEST_P(WindowGrowth, PlacesTheControlsBesideTheBoxes) {
+    const SizeRow& row = GetParam();
+    StartReader();
+    ContinueReading();
+    const QSize table = Main().size();
+    Main().resize(table.width() + row.wider, table.height() + row.taller);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().size(), table + QSize(row.grownW, row.grownH)) << row.name;
+    const int w = row.grownW, h = row.grownH;
+    const std::map<std::string, QRect> expected = {
+        {"LatinTextBox", Table.at("LatinTextBox").adjusted(0, 0, w, h)},
+        {"NoteBox", Table.at("NoteBox").adjusted(0, 0, w, h)},
+        {"LexBox", Table.at("LexBox").adjusted(0, h, w, h)},
+        {"RevButton", Table.at("RevButton").translated(0, h)},
+        {"NoteButton", Table.at("NoteButton").translated(w / 2, h)},
+        {"ForButton", Table.at("ForButton").translated(w, h)},
+    };
+    for (const auto& [name, rect] : expected) {
+        auto* control = Main().centralWidget()->findChild<QWidget*>(QString::fromStdString(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), rect) << row.name << " " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowGrowth, ::testing::ValuesIn(SizeRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+plus, Ctrl+minus and Ctrl+0 zoom the reading font of the three boxes together, from 8 to
+// 36 points; the first box's size names the step.
+using KeyPress = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+
+struct ZoomRow {
+    const char* name;
+    std::vector<KeyPress> keys;
+    double latinPoints;
+};
+
+const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+const ZoomRow ZoomRows[] = {
+    {"NoKeyTheTablesFont", {}, 9.75},
+    {"PlusOnce", {{Qt::Key_Plus, Ctrl}}, 10},
+    {"EqualsIsPlusWithoutShift", {{Qt::Key_Equal, Ctrl}}, 10},
+    {"PlusThrice", {{Qt::Key_Plus, Ctrl}, {Qt::Key_Plus, Ctrl}, {Qt::Key_Plus, Ctrl}}, 12},
+    {"MinusOnce", {{Qt::Key_Minus, Ctrl}}, 9},
+    {"MinusToTheSmallest", std::vector(5, KeyPress{Qt::Key_Minus, Ctrl}), 8},
+    {"PlusToTheLargest", std::vector(30, KeyPress{Qt::Key_Plus, Ctrl}), 36},
+    {"ZeroResets", {{Qt::Key_Plus, Ctrl}, {Qt::Key_Plus, Ctrl}, {Qt::Key_0, Ctrl}}, 9.75},
+    {"PlusWithoutCtrlTypes", {{Qt::Key_Plus, Qt::NoModifier}}, 9.75},
+};
+
+class ReadingZoomKeys : public ReaderTest, public ::testing::WithParamInterface<ZoomRow> {};
+
+TEST_P(ReadingZoomKeys, ZoomTheThreeBoxesTogether) {
+    const ZoomRow& row = GetParam();
+    StartReader();
+    ContinueReading();
+    QPlainTextEdit* boxes[] = {Main().box(Box::Latin), Main().box(Box::Notes), Main().lexBox()};
+    double table[3];
+    for (int i = 0; i < 3; ++i)
+        table[i] = boxes[i]->font().pointSizeF();
+    for (const auto& [key, modifiers] : row.keys)
+        Key(&Main(), key, modifiers);
+    EXPECT_DOUBLE_EQ(boxes[0]->font().pointSizeF(), row.latinPoints) << row.name;
+    for (int i = 1; i < 3; ++i) {
+        const double points = boxes[i]->font().pointSizeF();
+        EXPECT_GE(points, ReadingZoom::Smallest) << row.name << " box " << i;
+        EXPECT_LE(points, ReadingZoom::Largest) << row.name << " box " << i;
+        const double inStep = table[i] * row.latinPoints / table[0];
+        if (inStep >= ReadingZoom::Smallest && inStep <= ReadingZoom::Largest) {
+            EXPECT_DOUBLE_EQ(points, inStep) << row.name << " box " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadingZoomKeys, ::testing::ValuesIn(ZoomRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quarvel::test

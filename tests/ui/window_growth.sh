@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the real program under a private X server with a window manager, enlarges and shrinks the
+# reading window and zooms its reading font, and measures the boxes and buttons on screen: at the
+# table's size they are where the table puts them; larger, the text box takes the extra width and
+# height, the definition box the extra width, and the buttons keep their places beside the boxes;
+# smaller, the window stays at the table's size; Ctrl+plus enlarges the text within the same box
+# and Ctrl+0 brings back exactly what was shown. Usage: window_growth.sh path/to/quarvel
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/xvfb.sh
+source "$here/../support/xvfb.sh"
+
+start_xvfb
+start_window_manager
+data="$work/data"
+good_data "$data"
+start_reader "$data"
+continue_reading
+
+# The client area lies below the menu bar; the table's client area is 520 by 393 pixels.
+size() { xdotool getwindowgeometry --shell "$main" | sed -n "s/^$1=//p"; }
+menu=$(($(size HEIGHT) - 393))
+[ "$(size WIDTH)" -eq 520 ] || fail "the reading window is $(size WIDTH) px wide, not 520"
+
+shoot() { sleep 0.5; import -window "$main" "$work/$1.png"; }
+# The runs of pixels other than the teal background along a row or a column of the client area,
+# as "first-last" pairs: the controls that the line crosses.
+runs() { # picture row|column at
+    local crop
+    if [ "$2" = row ]; then crop="$(size WIDTH)x1+0+$((menu + $3))"; else crop="1x$(($(size HEIGHT) - menu))+$3+$menu"; fi
+    convert "$work/$1.png" -crop "$crop" +repage -depth 8 txt:- |
+        awk -v axis="$2" 'NR > 1 {
+            split($1, at, /[,:]/); p = (axis == "row") ? at[1] : at[2]
+            other = ($3 != "#008080")
+            if (other && start < 0) start = p
+            if (!other && start >= 0) { printf "%d-%d ", start, p - 1; start = -1 }
+        } BEGIN { start = -1 } END { if (start >= 0) printf "%d-%d ", start, p }'
+}
+expect_runs() { # what picture row|column at expected
+    local seen
+    seen=$(runs "$2" "$3" "$4")
+    [ "$seen" = "$5" ] || fail "$1: $3 $4 crosses '$seen', expected '$5'"
+}
+# The boxes and buttons for a client area wider by $1 and taller by $2 pixels than the table's:
+# the text box at 24, 16 (473 by 281), the definition box below it at 296 (41 high), the buttons
+# at 32, 192 and 408 (57, 113 and 57 wide) from 352 down.
+expect_layout() { # what picture wider taller
+    local w=$3 h=$4
+    expect_runs "$1" "$2" row $((16 + (281 + h) / 2)) "$((24))-$((24 + 472 + w)) "
+    expect_runs "$1" "$2" row $((296 + h + 20)) "$((24))-$((24 + 472 + w)) "
+    expect_runs "$1" "$2" column 60 "16-$((296 + h + 40)) $((352 + h))-$((380 + h)) "
+    expect_runs "$1" "$2" row $((352 + h + 12)) \
+        "32-88 $((192 + w / 2))-$((304 + w / 2)) $((408 + w))-$((464 + w)) "
+}
+
+shoot table
+expect_layout "at the table's size" table 0 0
+
+xdotool windowsize --sync "$main" 820 $((393 + menu + 250))
+shoot larger
+[ "$(size WIDTH)" -eq 820 ] || fail "the window did not grow: $(size WIDTH) px wide"
+expect_layout "enlarged by 300 by 250" larger 300 250
+
+xdotool windowsize "$main" 300 200
+shoot smaller
+[ "$(size WIDTH)x$(size HEIGHT)" = "520x$((393 + menu))" ] ||
+    fail "made smaller, the window is $(size WIDTH)x$(size HEIGHT), not the table's 520x$((393 + menu))"
+expect_layout "made smaller" smaller 0 0
+
+# The reading font: three steps larger, the same box, more of it dark with the larger letters;
+# Ctrl+0 gives back the very pixels of the table's font.
+box() { convert "$work/$1.png" -crop 460x270+30+$((menu + 22)) +repage "$work/$1-box.png"; }
+dark() { convert "$work/$1-box.png" -threshold 50% -negate -format '%[fx:mean*w*h]' info:; }
+box smaller
+xdotool windowfocus --sync "$main" key ctrl+plus ctrl+plus ctrl+plus
+shoot zoomed
+box zoomed
+expect_layout "zoomed" zoomed 0 0
+before=$(dark smaller)
+after=$(dark zoomed)
+awk -v b="$before" -v a="$after" 'BEGIN { exit !(a > b * 1.2) }' ||
+    fail "three steps larger, the text box holds $after dark pixels, against $before before"
+xdotool windowfocus --sync "$main" key ctrl+0
+shoot reset
+box reset
+difference=$(compare -metric AE "$work/smaller-box.png" "$work/reset-box.png" null: 2>&1 || true)
+[ "${difference%% *}" = 0 ] || fail "after Ctrl+0 the text box differs in $difference pixels"
+echo "window growth and zoom passed: $before dark pixels at the table's font, $after three steps up"
