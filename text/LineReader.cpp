@@ -10,7 +10,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr std::size_t BlockSize = 128 * 1024;
+constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
 
 bool IsLineEnd(char c) {

@@ -262,7 +262,7 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
 
 TEST(LineReader, ReadsOneLargeReadAsManySmallOnes) {
     // Line ends of every kind, and mark lines, fall every 16 KiB, on the edge of the reader's
-    // block of 64 KiB among them, when the whole file comes in one read.
+    // block of 256 KiB among them, when the whole file comes in one read.
     const std::size_t piece = 16 * 1024;
     struct EdgeRow {
         const char* name;
@@ -274,7 +274,7 @@ TEST(LineReader, ReadsOneLargeReadAsManySmallOnes) {
     };
     for (const EdgeRow& row : rows) {
         std::string file;
-        for (std::size_t edge = piece; edge < 6 * piece; edge += piece) {
+        for (std::size_t edge = piece; edge < 20 * piece; edge += piece) {
             while (file.size() + 70 < edge - 1)
                 file += std::string(60, 'q') + "\r\n";
             file.resize(edge - 1, 'q');
@@ -297,8 +297,8 @@ TEST(LineReader, ReadsLinesLongerThanABlock) {
 }
 
 TEST(LineReader, ACrLfSplitAcrossTheBlockEdgeIsOneLineEnd) {
-    // The reader's own blocks are 64 KiB: put the CR as the last byte of the first one.
-    std::string first(64 * 1024 - 1, 'a');
+    // The reader's own blocks are 256 KiB: put the CR as the last byte of the first one.
+    std::string first(256 * 1024 - 1, 'a');
     MemoryFolder folder = OneFile(first + "\r\nb", 1 << 20);
     EXPECT_EQ(AllLines(folder), (std::vector<std::string>{first, "b"}));
 }
