@@ -24,6 +24,23 @@ fail() {
 # What the tools may take: a minute, and an address space of 1 GiB (the generator needs about
 # 10 MB, the checker about 10 MB more than the data it compares).
 limit=(timeout 60 prlimit --as=$((1 << 30)) --)
+# A build with AddressSanitizer reserves terabytes of address space for its shadow memory, so
+# there the tools run within the time limit alone, and the rows about running out of memory are
+# left out.
+sanitized=false
+if ldd "$hdwgen" 2>/dev/null | grep -q libasan; then
+    sanitized=true
+    limit=(timeout 60)
+fi
+# Sets the address-space limit of a row about running out of memory to $1 bytes, or ends the row
+# as skipped in a sanitizer build.
+memory_limit() {
+    if $sanitized; then
+        echo "SKIP: an address-space limit cannot be set on a build with AddressSanitizer"
+        exit 77
+    fi
+    limit=(timeout 60 prlimit --as="$1" --)
+}
 as=()
 
 # Runs the tool in the work folder; sets status, out and err.
@@ -432,14 +449,14 @@ DatacheckOutOfMemory)
     # Far too little memory for what the check holds of an index of 500,000 headwords: a message
     # and status 2, never a signal.
     good_data && seq 1 500000 | awk '{ printf "k%s\r\n/k%s/\r\n", $1, $1 }' >>d/quahdwds.dat
-    limit=(timeout 60 prlimit --as=$((32 << 20)) --)
+    memory_limit $((32 << 20))
     run "$datacheck" d
     expect_status 2
     expect_err "quarvel-datacheck: the check was stopped: it ran out of memory"
     ;;
 HdwgenOutOfMemory)
     old_index && cp "$data/headwords.txt" src
-    limit=(timeout 60 prlimit --as=$((16 << 20)) --)
+    memory_limit $((16 << 20))
     run "$hdwgen" src idx
     expect_status 2
     expect_err "quarvel-hdwgen: the run ran out of memory; idx and quaforms.dat are as they were"

@@ -113,12 +113,20 @@ TEST_F(ParadigmWindowTest, AScreenReaderHearsEachCellWithItsHeadings) {
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("omne"));
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
-    ASSERT_EQ(place->rowHeaderCells().size(), 1);
-    ASSERT_EQ(place->columnHeaderCells().size(), 1);
-    EXPECT_EQ(place->rowHeaderCells().front()->text(QAccessible::Name),
-              QStringLiteral("nom. sing."));
-    EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name),
-              QStringLiteral("Neutrum"));
+    // This Qt makes the header cells afresh on every call and leaves them to the caller, who can
+    // free them only by handing them to its cache of interfaces first.
+    const QList<QAccessibleInterface*> rows = place->rowHeaderCells();
+    const QList<QAccessibleInterface*> columns = place->columnHeaderCells();
+    const auto names = [](const QList<QAccessibleInterface*>& cells) {
+        QStringList texts;
+        for (QAccessibleInterface* header : cells)
+            texts << header->text(QAccessible::Name);
+        return texts;
+    };
+    EXPECT_EQ(names(rows), QStringList{QStringLiteral("nom. sing.")});
+    EXPECT_EQ(names(columns), QStringList{QStringLiteral("Neutrum")});
+    for (QAccessibleInterface* header : rows + columns)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
     EXPECT_EQ(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Description),
               QStringLiteral("verbum quaesitum"));
 }
