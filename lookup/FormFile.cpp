@@ -13,10 +13,12 @@ namespace quarvel {
 
 namespace {
 
+const char* const BeforeFirstKey = " comes before the first headword line (\"@\" and its key)";
+const char* const NotAnAnalysis = " is not a form followed by the words of its analysis";
+
 bool IsFormByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~'; }
 
-// Whether line is "FORM WORD..." with single blanks, the form of letters and marks. One pass
-// over the line: the file is read up to its last wanted block, a few million lines.
+// Whether line is "FORM WORD..." with single blanks, the form of letters and marks.
 bool IsAnalysisLine(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size() && IsFormByte(line[i]))
@@ -62,29 +64,26 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
     } catch (const MissingFileError&) {
         return blocks;
     }
-    // The places that the block being read fills; empty while a block no key wants is passed over.
+    // The places that the block being read fills; none before the first key line. A block that
+    // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
-    bool inBlock = false;
     while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
-            if (waiting.empty())
-                break;
-            inBlock = true;
-            filling.clear();
-            if (auto met = waiting.find(line.substr(1)); met != waiting.end()) {
-                filling = std::move(met->second);
-                waiting.erase(met);
+            const auto met = waiting.find(line.substr(1));
+            if (met == waiting.end()) {
+                // Every key met, or a block that no key wants.
+                if (waiting.empty() || !file->SkipTo('@'))
+                    break;
+                continue;
             }
+            filling = std::move(met->second);
+            waiting.erase(met);
             continue;
         }
-        if (!inBlock || !IsAnalysisLine(line))
-            throw DataFileError(FormFile,
-                                "line " + std::to_string(file->LineNumber()) +
-                                    (inBlock ? " is not a form followed by the words of its analysis"
-                                             : " comes before the first headword line (\"@\" and its key)"));
-        if (filling.empty())
-            continue;
+        if (filling.empty() || !IsAnalysisLine(line))
+            throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
+                                              (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
         const FormAnalysis analysis = ParseAnalysis(line);
         for (std::size_t i : filling)
             blocks[i].push_back(analysis);

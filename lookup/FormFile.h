@@ -29,8 +29,10 @@ using FormBlock = std::vector<FormAnalysis>;
 
 // For each of keys, the lines of the first block of the form file whose key is that key (none
 // when no block has it). Reads the file once, from its start until every key has been met or the
-// file ends. A missing file gives every key none; a file that cannot be read, or a line that is
-// neither a key line nor an analysis line, throws DataFileError naming the file and the line.
+// file ends, and passes over the lines of the blocks that no key wants without looking at them. A
+// missing file gives every key none; a file that cannot be read, or a line before the first key
+// line or in a wanted block that is not an analysis line, throws DataFileError naming the file
+// and the line.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
 
 } // namespace quarvel

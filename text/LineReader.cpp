@@ -10,7 +10,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr std::size_t BlockSize = 128 * 1024;
+constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
 
 bool IsLineEnd(char c) {
@@ -108,7 +108,7 @@ std::string_view LineReader::NextLine() {
     return TakeLine(true);
 }
 
-bool LineReader::SkipPast(char mark) {
+bool LineReader::SkipTo(char mark) {
     // A line that begins with mark is the current one, or has a mark right after a line end;
     // the bytes between are looked through for the mark where they lie.
     char before = '\n';
@@ -122,7 +122,6 @@ bool LineReader::SkipPast(char mark) {
             if (IsLineEnd(at == pos_ ? before : p[at - 1])) {
                 counted_ = counted_ && at == pos_;
                 pos_ = at;
-                TakeLine(false);
                 return true;
             }
         }
@@ -131,6 +130,13 @@ bool LineReader::SkipPast(char mark) {
         pos_ = end_;
     }
     return false;
+}
+
+bool LineReader::SkipPast(char mark) {
+    if (!SkipTo(mark))
+        return false;
+    TakeLine(false);
+    return true;
 }
 
 std::size_t LineReader::LineNumber() {

@@ -28,8 +28,11 @@ public:
     std::string_view NextLine();
     // True when there is a next line and its first byte is mark.
     bool NextBeginsWith(char mark);
-    // Passes over lines up to and including the next one whose first byte is mark, the current
-    // line included; false when the text ends first. No line passed over is held.
+    // Passes over lines up to the next one whose first byte is mark, which is left to be read
+    // next (the current line may be it); false when the text ends first. No line passed over is
+    // held.
+    bool SkipTo(char mark);
+    // SkipTo, then passes over the line found as well.
     bool SkipPast(char mark);
     // The number in the file of the line that NextLine returned last.
     std::size_t LineNumber();

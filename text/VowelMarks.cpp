@@ -22,29 +22,27 @@ constexpr std::array<char, 256> Lengthened = [] {
 } // namespace
 
 std::size_t ExpandVowelMarks(char* s, std::size_t n) {
-    // One left-to-right pass from the first mark: each mark with a byte after it takes that byte,
-    // and leaves its lengthened form when the byte is a lower-case vowel. The writes never pass
-    // the reads, so the rewrite stays in place.
-    const void* first = std::memchr(s, '~', n);
-    if (first == nullptr)
-        return n;
-    std::size_t in = static_cast<std::size_t>(static_cast<const char*>(first) - s);
-    std::size_t out = in;
-    while (in + 1 < n) {
-        const char c = s[in];
-        if (c == '~') {
-            const char v = Lengthened[static_cast<unsigned char>(s[in + 1])];
-            s[out] = v;
-            out += v != 0;
-            in += 2;
-        } else {
-            s[out++] = c;
-            ++in;
-        }
+    // One pass from mark to mark: the C library finds the next mark and moves the bytes before
+    // it down over the gap that the marks so far have left. Each mark takes the byte after it and
+    // leaves its lengthened form when that byte is a lower-case vowel; a mark that is the last
+    // byte has nothing to take and stays. The writes never pass the reads.
+    char* const end = s + n;
+    char* mark = static_cast<char*>(std::memchr(s, '~', n));
+    char* out = mark;
+    while (mark != nullptr && mark + 1 < end) {
+        const char lengthened = Lengthened[static_cast<unsigned char>(mark[1])];
+        *out = lengthened;
+        out += lengthened != 0;
+        char* const run = mark + 2;
+        mark = static_cast<char*>(std::memchr(run, '~', static_cast<std::size_t>(end - run)));
+        const std::size_t length = static_cast<std::size_t>((mark ? mark : end) - run);
+        std::memmove(out, run, length);
+        out += length;
     }
-    if (in < n)
-        s[out++] = s[in]; // a last byte, a mark or not, has nothing after it to take
-    return out;
+    if (mark == nullptr)
+        return out == nullptr ? n : static_cast<std::size_t>(out - s);
+    *out = '~'; // the last byte, a mark with nothing after it
+    return static_cast<std::size_t>(out + 1 - s);
 }
 
 void ExpandVowelMarks(std::string& s) {

@@ -8,7 +8,10 @@
 namespace quarvel {
 namespace {
 
-const std::string Forms = "@ros~a,\r\n"
+// Its first block is broken (two blanks) and no key wants it: it is passed over unread.
+const std::string Forms = "@fr~ater,\r\n"
+                          "fr~ater nom  sg\r\n"
+                          "@ros~a,\r\n"
                           "rosa nom sg\r\n"
                           "ros~ae gen sg\r\n"
                           "@am~o,\r\n"
@@ -68,6 +71,34 @@ TEST(FormFileTest, ABrokenLineIsAFaultOfTheFileAndTheLine) {
             ADD_FAILURE() << row.name << ": no error";
         } catch (const DataFileError& e) {
             EXPECT_EQ(std::string(e.what()), row.message) << row.name;
+        }
+    }
+}
+
+TEST(FormFileTest, ABrokenLineAfterBlocksPassedOverIsNamedWithItsLine) {
+    // Blocks that no key wants, of every kind of line end, before the broken wanted one; the file
+    // handed out in small reads and in one.
+    std::string file;
+    std::size_t lines = 0;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (int block = 0; block < 300; ++block) {
+        const std::string end = ends[block % 3];
+        file += "@am~o" + std::to_string(block) + "," + end + "am~o 1 sg pres act ind" + end;
+        lines += 2;
+        for (int i = 0; i < block % 7; ++i, ++lines)
+            file += "am~as 2 sg pres act ind" + end;
+    }
+    file += "@ros~a,\r\nrosa nom sg\r\nrosa\r\n";
+    const std::string message = "quaforms.dat: line " + std::to_string(lines + 3) +
+                                " is not a form followed by the words of its analysis";
+    for (std::size_t chunk : {std::size_t{5}, std::size_t{0}}) {
+        MemoryFolder folder(chunk);
+        folder.Put(FormFile, file);
+        try {
+            ReadFormBlocks(folder, {"ros~a,"});
+            ADD_FAILURE() << "no error, reads of " << chunk;
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(std::string(e.what()), message) << "reads of " << chunk;
         }
     }
 }

@@ -102,6 +102,84 @@ TEST(LineReader, SkipsPastTheNextLineBeginningWithAMark) {
     }
 }
 
+TEST(LineReader, SkipsToTheNextLineBeginningWithAMarkAndLeavesItToBeRead) {
+    struct SkipRow {
+        const char* name;
+        std::string file;
+        bool found;
+        std::string next;   // the line read after the skip, or "" at the end
+        std::size_t number; // its number in the file
+    };
+    const SkipRow rows[] = {
+        {"the current line", "@a\r\nb\r\n", true, "@a", 1},
+        {"after CR LF", "a\r\n@\r\nb", true, "@", 2},
+        {"after a bare LF", "a\nb\n@x\nb", true, "@x", 3},
+        {"after a bare CR", "a\r\r@x\rb", true, "@x", 3},
+        {"not inside a line", "a@\r\n @\r\n@c\r\n", true, "@c", 3},
+        {"the last line, no end", "a\r\nb\r\n@", true, "@", 3},
+        {"none", "a\r\nb@\r\n", false, "", 0},
+        {"byte 26 before the mark", "a\r\n\x1A@\r\nb", false, "", 0},
+    };
+    for (const SkipRow& row : rows) {
+        for (std::size_t chunk : {1, 2, 3, 1 << 20}) {
+            MemoryFolder folder = OneFile(row.file, chunk);
+            LineReader reader(folder, "f", Unlimited);
+            const std::string how = std::string(row.name) + ", blocks of " + std::to_string(chunk);
+            EXPECT_EQ(reader.SkipTo('@'), row.found) << how;
+            EXPECT_EQ(reader.SkipTo('@'), row.found) << how << ": a second skip stays";
+            if (!row.found) {
+                EXPECT_TRUE(reader.AtEnd()) << how;
+                continue;
+            }
+            EXPECT_EQ(reader.NextLine(), row.next) << how;
+            EXPECT_EQ(reader.LineNumber(), row.number) << how;
+        }
+    }
+}
+
+TEST(LineReader, CountsTheLinesOfTheFileAfterSkipsToAMark) {
+    // Lines read, passed over to a mark and read again, in turn, with every kind of line end and
+    // across the reader's blocks; each line read has its number in the file, and so does a line
+    // that is refused as too long.
+    std::string file;
+    std::vector<std::pair<std::string, std::size_t>> read; // each line read, and its number
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    std::size_t number = 0;
+    for (int block = 0; block < 40; ++block) {
+        const std::string end = ends[block % 3];
+        file += "@" + std::to_string(block) + end;
+        read.emplace_back("@" + std::to_string(block), ++number);
+        file += "wanted " + std::to_string(block) + end;
+        read.emplace_back("wanted " + std::to_string(block), ++number);
+        for (int i = 0; i < block * 997 % 5000; ++i, ++number)
+            file += "passed over" + end;
+    }
+    const std::string tooLong(101, 'x');
+    file += "@last\r\n" + tooLong + "\r\n";
+    for (std::size_t chunk : {std::size_t{7}, std::size_t{1} << 20}) {
+        MemoryFolder folder = OneFile(file, chunk);
+        LineReader reader(folder, "f", LineLimit{100, "shows"});
+        for (std::size_t i = 0; i < read.size(); i += 2) {
+            ASSERT_TRUE(reader.SkipTo('@')) << read[i].first;
+            EXPECT_EQ(reader.NextLine(), read[i].first) << chunk;
+            EXPECT_EQ(reader.LineNumber(), read[i].second) << read[i].first << ", " << chunk;
+            EXPECT_EQ(reader.NextLine(), read[i + 1].first) << chunk;
+            EXPECT_EQ(reader.LineNumber(), read[i + 1].second) << read[i + 1].first << ", " << chunk;
+        }
+        ASSERT_TRUE(reader.SkipTo('@'));
+        EXPECT_EQ(reader.NextLine(), "@last");
+        try {
+            reader.NextLine();
+            ADD_FAILURE() << "no error, blocks of " << chunk;
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "f: line " + std::to_string(number + 2) +
+                                                 " is longer than the reader shows (at most 100 "
+                                                 "bytes)")
+                << chunk;
+        }
+    }
+}
+
 TEST(LineReader, SkipsTwiceAndReadsOnWhereTheSecondMarkLineEnds) {
     // After the first line read, a skip starts with bytes buffered, and what follows the line
     // found must still be read in order.
@@ -184,7 +262,7 @@ TEST(LineReader, SkipsThroughAFileOnDiskAsThroughOneReadInSmallBlocks) {
 
 TEST(LineReader, ReadsOneLargeReadAsManySmallOnes) {
     // Line ends of every kind, and mark lines, fall every 16 KiB, on the edge of the reader's
-    // block of 64 KiB among them, when the whole file comes in one read.
+    // block of 256 KiB among them, when the whole file comes in one read.
     const std::size_t piece = 16 * 1024;
     struct EdgeRow {
         const char* name;
@@ -196,7 +274,7 @@ TEST(LineReader, ReadsOneLargeReadAsManySmallOnes) {
     };
     for (const EdgeRow& row : rows) {
         std::string file;
-        for (std::size_t edge = piece; edge < 6 * piece; edge += piece) {
+        for (std::size_t edge = piece; edge < 20 * piece; edge += piece) {
             while (file.size() + 70 < edge - 1)
                 file += std::string(60, 'q') + "\r\n";
             file.resize(edge - 1, 'q');
@@ -219,8 +297,8 @@ TEST(LineReader, ReadsLinesLongerThanABlock) {
 }
 
 TEST(LineReader, ACrLfSplitAcrossTheBlockEdgeIsOneLineEnd) {
-    // The reader's own blocks are 64 KiB: put the CR as the last byte of the first one.
-    std::string first(64 * 1024 - 1, 'a');
+    // The reader's own blocks are 256 KiB: put the CR as the last byte of the first one.
+    std::string first(256 * 1024 - 1, 'a');
     MemoryFolder folder = OneFile(first + "\r\nb", 1 << 20);
     EXPECT_EQ(AllLines(folder), (std::vector<std::string>{first, "b"}));
 }
