@@ -25,12 +25,12 @@ fail() {
 # 10 MB, the checker about 10 MB more than the data it compares).
 limit=(timeout 60 prlimit --as=$((1 << 30)) --)
 # A build with AddressSanitizer reserves terabytes of address space for its shadow memory, so
-# there the tools run within the time limit alone, and the rows about running out of memory are
-# left out.
+# there the tools run within a time limit alone, five times as long for its unoptimised code, and
+# the rows about running out of memory are left out.
 sanitized=false
 if ldd "$hdwgen" 2>/dev/null | grep -q libasan; then
     sanitized=true
-    limit=(timeout 60)
+    limit=(timeout 300)
 fi
 # Sets the address-space limit of a row about running out of memory to $1 bytes, or ends the row
 # as skipped in a sanitizer build.
