@@ -44,12 +44,19 @@ constexpr Abbreviation Vocabulary[] = {
 };
 // clang-format on
 
-} // namespace
-
-std::string_view AnalysisWord(std::string_view word, std::int16_t language) {
+const Abbreviation* RowOf(std::string_view word) {
     const auto* row = std::find_if(std::begin(Vocabulary), std::end(Vocabulary),
                                    [word](const Abbreviation& a) { return a.word == word; });
-    if (row == std::end(Vocabulary))
+    return row == std::end(Vocabulary) ? nullptr : row;
+}
+
+} // namespace
+
+bool IsAnalysisWord(std::string_view word) { return RowOf(word) != nullptr; }
+
+std::string_view AnalysisWord(std::string_view word, std::int16_t language) {
+    const Abbreviation* row = RowOf(word);
+    if (row == nullptr)
         return word;
     return language == 1 ? row->english : row->latin;
 }

@@ -8,6 +8,9 @@
 
 namespace quarvel {
 
+// Whether word is one of the closed vocabulary of the form file's analyses.
+bool IsAnalysisWord(std::string_view word);
+
 // The abbreviation of a word of the form file's analyses ("gen", "3", "futp") in the interface
 // language: 1 English ("gen.", "3rd", "fut. perf."), anything else Latin ("gen.", "tert.",
 // "fut. ex."). A word outside the vocabulary is given as the file writes it.

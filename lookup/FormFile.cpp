@@ -5,7 +5,6 @@
 #include "LineReader.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_map>
 #include <string_view>
 
@@ -16,39 +15,27 @@ namespace {
 const char* const BeforeFirstKey = " comes before the first headword line (\"@\" and its key)";
 const char* const NotAnAnalysis = " is not a form followed by the words of its analysis";
 
-bool IsFormByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~'; }
+} // namespace
 
-// Whether line is "FORM WORD..." with single blanks, the form of letters and marks.
-bool IsAnalysisLine(std::string_view line) {
-    std::size_t i = 0;
-    while (i < line.size() && IsFormByte(line[i]))
-        ++i;
-    if (i == 0 || i == line.size() || line[i] != ' ')
-        return false;
-    bool blank = true; // the byte before is a blank
-    for (++i; i < line.size(); ++i) {
-        const bool isBlank = line[i] == ' ';
-        if (isBlank && blank)
-            return false;
-        blank = isBlank;
-    }
-    return !blank;
-}
-
-// The analysis of a line that IsAnalysisLine accepts.
-FormAnalysis ParseAnalysis(std::string_view line) {
+std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     const std::size_t blank = line.find(' ');
+    if (blank == 0 || blank == std::string_view::npos)
+        return std::nullopt;
     FormAnalysis analysis;
     analysis.form.assign(line.substr(0, blank));
-    for (std::size_t from = blank + 1; from <= line.size();) {
+    for (char c : analysis.form)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~'))
+            return std::nullopt;
+    for (std::size_t from = blank + 1;;) {
         const std::size_t to = std::min(line.find(' ', from), line.size());
+        if (to == from)
+            return std::nullopt;
         analysis.words.emplace_back(line.substr(from, to - from));
+        if (to == line.size())
+            return analysis;
         from = to + 1;
     }
-    return analysis;
 }
-
-} // namespace
 
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
     std::vector<FormBlock> blocks(keys.size());
@@ -81,12 +68,13 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
             waiting.erase(met);
             continue;
         }
-        if (filling.empty() || !IsAnalysisLine(line))
+        const std::optional<FormAnalysis> analysis =
+            filling.empty() ? std::nullopt : ParseFormLine(line);
+        if (!analysis)
             throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
                                               (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
-        const FormAnalysis analysis = ParseAnalysis(line);
         for (std::size_t i : filling)
-            blocks[i].push_back(analysis);
+            blocks[i].push_back(*analysis);
     }
     return blocks;
 }

@@ -3,7 +3,9 @@
 
 #include "Folder.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarvel {
@@ -26,6 +28,10 @@ struct FormAnalysis {
 
 // The analyses of a headword, in the file's order.
 using FormBlock = std::vector<FormAnalysis>;
+
+// The analysis of one line of a block ("ros~arum gen pl"), or nothing when the line is not a
+// form of letters and marks, a blank, and words separated by single blanks.
+std::optional<FormAnalysis> ParseFormLine(std::string_view line);
 
 // For each of keys, the lines of the first block of the form file whose key is that key (none
 // when no block has it). Reads the file once, from its start until every key has been met or the

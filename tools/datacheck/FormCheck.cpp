@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormCheck.h"
 
+#include "AnalysisWords.h"
 #include "DataFileError.h"
 #include "FormFile.h"
 #include "Letters.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
+#include "WordAnalyses.h"
 
 #include <algorithm>
 #include <array>
@@ -22,43 +24,6 @@ constexpr const char* File = FormFile;
 constexpr const char* IndexFile = LexiconLookup::IndexFile;
 constexpr char BlockMark = '@';
 constexpr std::array<std::string_view, 3> Enclitics = {"que", "ne", "ve"};
-
-// The analysis words, by kind: case, number, gender, degree, person, tense, voice, mood or
-// verbal noun, part of speech.
-constexpr std::array<std::string_view, 40> AnalysisWords = {
-    "nom",  "gen",  "dat",  "acc",  "abl",  "voc",  "loc",    "sg",   "pl",   "m",
-    "f",    "n",    "comp", "sup",  "1",    "2",    "3",      "pres", "impf", "fut",
-    "perf", "plup", "futp", "act",  "pass", "dep",  "ind",    "subj", "impv", "inf",
-    "part", "ger",  "gerv", "supine", "adv", "prep", "conj", "interj", "num", "indecl"};
-
-bool IsFormByte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~';
-}
-
-// A line of a block: the form and the words of its analysis; nothing when the line is not a form,
-// a blank and words separated by single blanks.
-struct Analysis {
-    std::string_view form;
-    std::vector<std::string_view> words;
-};
-
-std::optional<Analysis> ParseAnalysis(std::string_view line) {
-    const std::size_t blank = line.find(' ');
-    if (blank == 0 || blank == std::string_view::npos)
-        return std::nullopt;
-    Analysis analysis{line.substr(0, blank), {}};
-    if (!std::all_of(analysis.form.begin(), analysis.form.end(), IsFormByte))
-        return std::nullopt;
-    for (std::size_t from = blank + 1;;) {
-        const std::size_t to = std::min(line.find(' ', from), line.size());
-        if (to == from)
-            return std::nullopt;
-        analysis.words.push_back(line.substr(from, to - from));
-        if (to == line.size())
-            return analysis;
-        from = to + 1;
-    }
-}
 
 // The headword whose block is being read, and what its lines have shown so far.
 struct Block {
@@ -88,7 +53,7 @@ public:
                             "line comes before the first headword line (\"@\" and its key)");
             return;
         }
-        if (std::optional<Analysis> analysis = ParseAnalysis(text))
+        if (std::optional<FormAnalysis> analysis = ParseFormLine(text))
             CheckAnalysis(line, *analysis);
         else
             findings_.Fault(File, line, "line is not a form followed by the words of its analysis");
@@ -139,8 +104,8 @@ private:
                 block_.forms.insert(form);
     }
 
-    void CheckAnalysis(std::size_t line, const Analysis& analysis) {
-        for (std::string_view word : analysis.words)
+    void CheckAnalysis(std::size_t line, const FormAnalysis& analysis) {
+        for (const std::string& word : analysis.words)
             if (!IsAnalysisWord(word))
                 findings_.Fault(File, line,
                                 "word " + Quote(word) + " of the analysis of " +
@@ -239,21 +204,6 @@ private:
 };
 
 } // namespace
-
-bool IsAnalysisWord(std::string_view word) {
-    return std::find(AnalysisWords.begin(), AnalysisWords.end(), word) != AnalysisWords.end();
-}
-
-std::string UnmarkedForm(std::string_view marked) {
-    std::string form;
-    for (char c : marked) {
-        if (c >= 'A' && c <= 'Z')
-            form += static_cast<char>(c - 'A' + 'a');
-        else if (c != '~')
-            form += c;
-    }
-    return form;
-}
 
 void CheckFormFile(Folder& folder, const std::vector<IndexPair>& index,
                    const std::vector<SpellingSource>& sources, Findings& findings) {

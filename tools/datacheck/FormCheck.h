@@ -11,13 +11,6 @@
 
 namespace quarvel::datacheck {
 
-// Whether word is one of the words an analysis of the form file is made of (case, number,
-// gender, degree, person, tense, voice, mood or verbal noun, part of speech).
-bool IsAnalysisWord(std::string_view word);
-
-// The form as the index has it: "~" dropped, capitals lowered.
-std::string UnmarkedForm(std::string_view marked);
-
 // Marked spellings of words that the forms of the form file are compared with, and the file
 // they come from.
 struct SpellingSource {

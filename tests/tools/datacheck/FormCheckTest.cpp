@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form file against the index: each rule shown failing on a broken file.
+#include "AnalysisWords.h"
 #include "DataCheck.h"
 #include "FormCheck.h"
+#include "WordAnalyses.h"
 
 #include "GoodData.h"
 
