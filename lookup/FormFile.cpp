@@ -17,19 +17,6 @@ const char* const NotAnAnalysis = " is not a form followed by the words of its a
 
 } // namespace
 
-bool BlockSize::Add(std::size_t bytes) {
-    ++lines_;
-    bytes_ += bytes + 2;
-    return lines_ <= MostBlockLines && bytes_ <= MostBlockBytes;
-}
-
-std::string BlockSize::Fault(std::size_t line) const {
-    const bool lines = lines_ > MostBlockLines;
-    return "line " + std::to_string(line) +
-           " makes the block of its headword longer than the reader reads (at most " +
-           std::to_string(lines ? MostBlockLines : MostBlockBytes) + (lines ? " lines)" : " bytes)");
-}
-
 std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == 0 || blank == std::string_view::npos)
@@ -67,7 +54,7 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
     // The places that the block being read fills; none before the first key line. A block that
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
-    BlockSize size;
+    FormBlockSize size;
     while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
@@ -80,7 +67,7 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
             }
             filling = std::move(met->second);
             waiting.erase(met);
-            size = BlockSize{};
+            size = FormBlockSize{};
             continue;
         }
         const std::optional<FormAnalysis> analysis =

@@ -3,7 +3,6 @@
 
 #include "Folder.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,27 +28,6 @@ struct FormAnalysis {
 
 // The analyses of a headword, in the file's order.
 using FormBlock = std::vector<FormAnalysis>;
-
-// The most lines and bytes (with their CR LF) that a block read for a lookup or a paradigm may
-// hold, about thirteen and twenty-seven times the largest block of the shipped reading: so that no
-// form file makes a lookup or the paradigm window take time or memory without bound.
-constexpr std::size_t MostBlockLines = 4000;
-constexpr std::size_t MostBlockBytes = 1 << 18;
-
-// Counts the lines of one block against MostBlockLines and MostBlockBytes.
-class BlockSize {
-public:
-    // Counts a line of the block, of bytes bytes without its line end; false when it takes the
-    // block past a limit.
-    bool Add(std::size_t bytes);
-    // The fault of the line that Add refused, the file's line number line: "line N makes the
-    // block of its headword longer than the reader reads (at most 4000 lines)".
-    std::string Fault(std::size_t line) const;
-
-private:
-    std::size_t lines_ = 0;
-    std::size_t bytes_ = 0;
-};
 
 // The analysis of one line of a block ("ros~arum gen pl"), or nothing when the line is not a
 // form of letters and marks, a blank, and words separated by single blanks.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormFile.h"
 #include "DataFileError.h"
+#include "Limits.h"
 #include "MemoryFolder.h"
 
 #include <gtest/gtest.h>

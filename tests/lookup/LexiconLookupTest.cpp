@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LexiconLookup.h"
+#include "Limits.h"
 #include "MemoryFolder.h"
 #include "DataFileError.h"
 #include "FormFile.h"

@@ -394,8 +394,9 @@ TEST(ParadigmTableTest, EveryFormIsShownWhateverItsAnalysisNames) {
         for (const ParadigmRow& r : table.rows) {
             EXPECT_TRUE(r.cells.size() <= 1 || r.cells.size() == table.columns.size())
                 << row.name << ": a row of " << r.cells.size() << " cells";
-            if (r.cells.empty())
+            if (r.cells.empty()) {
                 EXPECT_EQ(r.heading.size(), 1u) << row.name << ": a title row of other words";
+            }
             if (titled)
                 plain.push_back(r);
             titled = titled || (r.cells.empty() && r.heading == Heading{"form"});
