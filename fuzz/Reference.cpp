@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Reference.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quarvel::reference {
 
 std::string ExpandVowelMarks(std::string s) {
@@ -114,6 +117,98 @@ LookupResult LookUp(const std::vector<std::string>& index, const std::vector<std
         }
     }
     return result;
+}
+
+namespace {
+
+// A form of letters and marks, a blank, and words each of at least one byte, one blank apart.
+std::optional<FormAnalysisLine> AnalysisLine(const std::string& line) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ~";
+    FormAnalysisLine parsed;
+    std::vector<std::string> parts{""};
+    for (char c : line) {
+        if (c == ' ')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    if (parts.size() < 2)
+        return std::nullopt;
+    for (const std::string& part : parts)
+        if (part.empty())
+            return std::nullopt;
+    for (char c : parts[0])
+        if (letters.find(c) == std::string::npos)
+            return std::nullopt;
+    parsed.form = parts[0];
+    parsed.words.assign(parts.begin() + 1, parts.end());
+    return parsed;
+}
+
+std::string FormFault(std::size_t line, const std::string& what) {
+    return "quaforms.dat: line " + std::to_string(line) + " " + what;
+}
+
+} // namespace
+
+FormReading FormBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& keys) {
+    const std::size_t mostLine = 20000, mostLines = 4000, mostBytes = 262144;
+    std::vector<std::string> pending;
+    for (const std::string& key : keys)
+        if (std::find(pending.begin(), pending.end(), key) == pending.end())
+            pending.push_back(key);
+    std::vector<std::pair<std::string, std::vector<FormAnalysisLine>>> found;
+    FormReading reading;
+    enum { BeforeFirstKey, Filling, Skipping } state = BeforeFirstKey;
+    std::size_t blockLines = 0, blockBytes = 0;
+    for (std::size_t i = 0; i < lines.size() && !keys.empty(); ++i) {
+        const std::string& line = lines[i];
+        const bool keyLine = !line.empty() && line[0] == '@';
+        if (!keyLine && state == Skipping)
+            continue;
+        if (line.size() > mostLine) {
+            reading.error = FormFault(i + 1, "is longer than the reader shows (at most 20000 bytes)");
+            break;
+        }
+        if (keyLine) {
+            const auto wanted = std::find(pending.begin(), pending.end(), line.substr(1));
+            if (wanted == pending.end() && pending.empty())
+                break;
+            state = wanted == pending.end() ? Skipping : Filling;
+            if (state == Filling) {
+                found.push_back({*wanted, {}});
+                pending.erase(wanted);
+                blockLines = blockBytes = 0;
+            }
+            continue;
+        }
+        if (state == BeforeFirstKey) {
+            reading.error = FormFault(i + 1, "comes before the first headword line (\"@\" and its key)");
+            break;
+        }
+        const std::optional<FormAnalysisLine> analysis = AnalysisLine(line);
+        if (!analysis) {
+            reading.error = FormFault(i + 1, "is not a form followed by the words of its analysis");
+            break;
+        }
+        ++blockLines;
+        blockBytes += line.size() + 2;
+        if (blockLines > mostLines || blockBytes > mostBytes) {
+            reading.error = FormFault(i + 1, "makes the block of its headword longer than the reader "
+                                             "reads (at most " +
+                                                 (blockLines > mostLines ? std::string("4000 lines)")
+                                                                         : std::string("262144 bytes)")));
+            break;
+        }
+        found.back().second.push_back(*analysis);
+    }
+    for (const std::string& key : keys) {
+        reading.blocks.emplace_back();
+        for (const auto& [k, block] : found)
+            if (k == key)
+                reading.blocks.back() = block;
+    }
+    return reading;
 }
 
 } // namespace quarvel::reference
