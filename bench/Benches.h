@@ -20,7 +20,7 @@ void AddNavigation(const std::string& folder, std::vector<Figure>& figures);
 // Figure 5: ExpandVowelMarks and CleanWord on 1 MB.
 void AddLineWork(std::vector<Figure>& figures);
 
-// Figure 6: BuildParadigm on the largest block the reader takes, its forms in one cell, in a row
+// Figure 8: BuildParadigm on the largest block the reader takes, its forms in one cell, in a row
 // each, and in a verb's slots.
 void AddParadigmBuild(std::vector<Figure>& figures);
 

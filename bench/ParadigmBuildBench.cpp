@@ -36,7 +36,7 @@ FormBlock Block(const std::string& shape) {
 Figure Build(const std::string& shape) {
     auto block = std::make_shared<const FormBlock>(Block(shape));
     Figure f;
-    f.label = "6. BuildParadigm, " + std::to_string(MostBlockLines) + " forms, " + shape;
+    f.label = "8. BuildParadigm, " + std::to_string(MostBlockLines) + " forms, " + shape;
     f.run = [block] { BuildParadigm(*block, "ama0"); };
     f.floors = {[block] {
         std::string joined;
@@ -47,7 +47,7 @@ Figure Build(const std::string& shape) {
         }
     }};
     f.target = 60;
-    f.reason = "6: the table is built through a map from slot to cell, in time linear in the "
+    f.reason = "8: the table is built through a map from slot to cell, in time linear in the "
                "block: a fixed multiple of joining its forms, however they fall into the cells";
     f.check = [block] {
         const ParadigmTable table = BuildParadigm(*block, "ama0");
