@@ -151,60 +151,82 @@ std::string FormFault(std::size_t line, const std::string& what) {
 
 } // namespace
 
-FormReading FormBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& keys) {
-    const std::size_t mostLine = 20000, mostLines = 4000, mostBytes = 262144;
-    std::vector<std::string> pending;
-    for (const std::string& key : keys)
-        if (std::find(pending.begin(), pending.end(), key) == pending.end())
-            pending.push_back(key);
-    std::vector<std::pair<std::string, std::vector<FormAnalysisLine>>> found;
-    FormReading reading;
-    enum { BeforeFirstKey, Filling, Skipping } state = BeforeFirstKey;
-    std::size_t blockLines = 0, blockBytes = 0;
-    for (std::size_t i = 0; i < lines.size() && !keys.empty(); ++i) {
-        const std::string& line = lines[i];
-        const bool keyLine = !line.empty() && line[0] == '@';
-        if (!keyLine && state == Skipping)
-            continue;
-        if (line.size() > mostLine) {
-            reading.error = FormFault(i + 1, "is longer than the reader shows (at most 20000 bytes)");
-            break;
-        }
-        if (keyLine) {
-            const auto wanted = std::find(pending.begin(), pending.end(), line.substr(1));
-            if (wanted == pending.end() && pending.empty())
-                break;
-            state = wanted == pending.end() ? Skipping : Filling;
-            if (state == Filling) {
-                found.push_back({*wanted, {}});
-                pending.erase(wanted);
-                blockLines = blockBytes = 0;
-            }
-            continue;
-        }
-        if (state == BeforeFirstKey) {
-            reading.error = FormFault(i + 1, "comes before the first headword line (\"@\" and its key)");
-            break;
-        }
-        const std::optional<FormAnalysisLine> analysis = AnalysisLine(line);
-        if (!analysis) {
-            reading.error = FormFault(i + 1, "is not a form followed by the words of its analysis");
-            break;
-        }
-        ++blockLines;
-        blockBytes += line.size() + 2;
-        if (blockLines > mostLines || blockBytes > mostBytes) {
-            reading.error = FormFault(i + 1, "makes the block of its headword longer than the reader "
-                                             "reads (at most " +
-                                                 (blockLines > mostLines ? std::string("4000 lines)")
-                                                                         : std::string("262144 bytes)")));
-            break;
-        }
-        found.back().second.push_back(*analysis);
+namespace {
+
+// The walk over the lines: the keys still wanted, the blocks found, the block being read.
+class FormWalk {
+public:
+    explicit FormWalk(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (std::find(pending_.begin(), pending_.end(), key) == pending_.end())
+                pending_.push_back(key);
     }
+
+    // Takes line n (from 1); false when the walk ends there, with error set on a fault.
+    bool Take(std::size_t n, const std::string& line) {
+        const bool keyLine = !line.empty() && line[0] == '@';
+        if (!keyLine && state_ == Skipping)
+            return true;
+        if (line.size() > 20000)
+            return Fault(n, "is longer than the reader shows (at most 20000 bytes)");
+        if (keyLine)
+            return Key(line.substr(1));
+        if (state_ == BeforeFirstKey)
+            return Fault(n, "comes before the first headword line (\"@\" and its key)");
+        const std::optional<FormAnalysisLine> analysis = AnalysisLine(line);
+        if (!analysis)
+            return Fault(n, "is not a form followed by the words of its analysis");
+        ++lines_;
+        bytes_ += line.size() + 2;
+        if (lines_ > 4000)
+            return Fault(n, std::string(TooLarge) + "4000 lines)");
+        if (bytes_ > 262144)
+            return Fault(n, std::string(TooLarge) + "262144 bytes)");
+        found.back().second.push_back(*analysis);
+        return true;
+    }
+
+    std::vector<std::pair<std::string, std::vector<FormAnalysisLine>>> found;
+    std::string error;
+
+private:
+    static constexpr const char* TooLarge =
+        "makes the block of its headword longer than the reader reads (at most ";
+
+    bool Key(const std::string& key) {
+        const auto wanted = std::find(pending_.begin(), pending_.end(), key);
+        if (wanted == pending_.end()) {
+            state_ = Skipping;
+            return !pending_.empty();
+        }
+        state_ = Filling;
+        found.push_back({key, {}});
+        pending_.erase(wanted);
+        lines_ = bytes_ = 0;
+        return true;
+    }
+    bool Fault(std::size_t n, const std::string& what) {
+        error = FormFault(n, what);
+        return false;
+    }
+
+    std::vector<std::string> pending_;
+    enum { BeforeFirstKey, Filling, Skipping } state_ = BeforeFirstKey;
+    std::size_t lines_ = 0, bytes_ = 0;
+};
+
+} // namespace
+
+FormReading FormBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& keys) {
+    FormWalk walk(keys);
+    for (std::size_t i = 0; i < lines.size() && !keys.empty(); ++i)
+        if (!walk.Take(i + 1, lines[i]))
+            break;
+    FormReading reading;
+    reading.error = walk.error;
     for (const std::string& key : keys) {
         reading.blocks.emplace_back();
-        for (const auto& [k, block] : found)
+        for (const auto& [k, block] : walk.found)
             if (k == key)
                 reading.blocks.back() = block;
     }
