@@ -521,6 +521,15 @@ DatacheckFormFileFaults)
     [ "$out" = "quaforms.dat: note: the file is missing; the reader shows the entries without their analyses
 $passed" ] || fail "without the form file the report was: $out"
     ;;
+DatacheckFormFileBlockOfTenMillionLines)
+    # The block of "arma" ten million lines long, as the reader refuses it at its line 4,002.
+    good_data
+    { printf '@arma\r\n'; yes $'arma nom pl\r' | head -n 10000000; tail -n +2 g/quaforms.dat; } >d/quaforms.dat
+    run "$datacheck" d
+    expect_status 1
+    report_is "1 fault in d" \
+        "quaforms.dat: line 4002 makes the block of its headword longer than the reader reads (at most 4000 lines)"
+    ;;
 DatacheckOutOfMemory)
     # Far too little memory for what the check holds of an index of 500,000 headwords: a message
     # and status 2, never a signal.
