@@ -124,9 +124,15 @@ killed_at() {
     expect_status 137
 }
 next_run_writes_the_pair() {
+    # Files that only look like what a run leaves are the user's, and stay.
+    for decoy in idx.backup .idx.hdwgen-toolong .idx.hdwgen-ab.def; do printf 'mine\r\n' >"$decoy"; done
     run "$hdwgen" src idx
     expect_status 0
     index_written
+    for decoy in idx.backup .idx.hdwgen-toolong .idx.hdwgen-ab.def; do
+        [ -f "$decoy" ] || fail "the next run removed $decoy, which no run made"
+        rm "$decoy"
+    done
     leftovers && fail "the next run left a file of the killed one: $(ls -a)"
     return 0
 }
