@@ -143,6 +143,8 @@ void Session::ShowParadigm(std::size_t entry) {
 
 void Session::SwitchLanguage(int keyCode, int modifiers) {
     language_.KeyDown(keyCode, modifiers);
+    if (aboutWindow_)
+        aboutWindow_->setLanguage(language_);
     if (paradigmWindow_)
         paradigmWindow_->setLanguage(flags_.Language);
 }
