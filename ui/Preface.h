@@ -12,7 +12,8 @@ class InterfaceLanguage;
 class KeyStrip;
 
 // The about window: the preface beside a narrow white margin. A key that types a character on
-// the margin hides the window; its title follows the interface language; closing it from its title bar discards it.
+// the margin hides the window; its title follows the interface language; closing it from its title
+// bar discards it.
 class Preface : public QWidget {
     Q_OBJECT
 

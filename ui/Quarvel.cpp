@@ -9,17 +9,18 @@
 #include "KeyPreview.h"
 #include "Layout.h"
 #include "LexBox.h"
+#include "Paradigm.h"
 #include "ReadingZoom.h"
 #include "Session.h"
 #include "TextBoxes.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
-#include <QShowEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -49,12 +50,9 @@ constexpr Control Controls[] = {
 // definition box the extra width; the buttons keep their places beside the boxes: the back button
 // at their left, the notes button at their middle, the forward button at their right.
 constexpr Growth Growths[] = {
-    {"LatinTextBox", GrowsWide | GrowsTall},
-    {"NoteBox", GrowsWide | GrowsTall},
-    {"LexBox", GrowsWide | MovesDown},
-    {"RevButton", MovesDown},
-    {"NoteButton", MovesHalfRight | MovesDown},
-    {"ForButton", MovesRight | MovesDown},
+    {"LatinTextBox", GrowsWide | GrowsTall},    {"NoteBox", GrowsWide | GrowsTall},
+    {"LexBox", GrowsWide | MovesDown},          {"RevButton", MovesDown},
+    {"NoteButton", MovesHalfRight | MovesDown}, {"ForButton", MovesRight | MovesDown},
 };
 // LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see
 // ShowOnlyBox.
@@ -155,8 +153,7 @@ void Quarvel::placeWindow() {
 bool Quarvel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         const QSize table = layout::Pixels(Frame.frame).size();
-        layout::FollowGrowth(*centralWidget(), Controls, Growths,
-                             centralWidget()->size() - table);
+        layout::FollowGrowth(*centralWidget(), Controls, Growths, centralWidget()->size() - table);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -259,6 +256,9 @@ void Quarvel::showAbout() {
 }
 
 void Quarvel::exitReading() {
+    // The paradigm window belongs to the reading and goes with it; the about window stays.
+    if (Paradigm* paradigm = session_.ParadigmWindow())
+        paradigm->hide();
     hide();
     session_.ShowTitleWindow();
 }

@@ -15,8 +15,8 @@
 
 // The reader takes no options of its own, and gives the toolkit none: --help and --version
 // print their line, any other argument a usage line. It reads its data files from the folder it
-// is started in when that holds them, else from the installed reading. It ends with status 0 on Quit and 1
-// after any failure, which it shows first; never by a signal.
+// is started in when that holds them, else from the installed reading. It ends with status 0 on
+// Quit and 1 after any failure, which it shows first; never by a signal.
 int main(int argc, char* argv[]) {
     const quarvel::CommandLineAnswer asked = quarvel::ReadCommandLine(argc, argv);
     if (!asked.read) {

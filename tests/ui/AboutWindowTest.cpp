@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MarginKey,
                                            KeyRow{"LanguageKey", Qt::Key_F5, nullptr, false},
                                            KeyRow{"ShiftAlone", Qt::Key_Shift, nullptr, false},
                                            KeyRow{"Delete", Qt::Key_Delete, u"\x7f", false},
-                                           KeyRow{"DeleteWithoutText", Qt::Key_Delete, u"",
-                                                  false}),
+                                           KeyRow{"DeleteWithoutText", Qt::Key_Delete, u"", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutWindowTest, TabMovesTheFocusToTheTextWhereKeysEdit) {
