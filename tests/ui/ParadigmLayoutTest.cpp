@@ -2,9 +2,12 @@
 // How the paradigm window lays out tables of every shape: a page for each group of rows, no
 // column that no row fills, columns as wide as their cells, the window as large as its table,
 // and tables the model may give that have no column headings at all.
+#include "DataFiles.h"
+#include "FormFile.h"
 #include "Paradigm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -179,6 +182,35 @@ TEST_F(ParadigmLayout, TablesWithoutColumnHeadingsAreShownAsListsWithoutFailing)
     Show(rows[1].table);
     EXPECT_EQ(window.formTable()->item(0, 2)->text(), QStringLiteral("c"));
     EXPECT_TRUE(window.formTable()->item(0, 2)->font().bold());
+}
+
+// The headwords of the shipped reading that the window is most often asked for: a noun, a verb
+// of the text, a deponent and the verb whose passive is another verb's, each sized to its table:
+// a whole mood on a 1280 x 1024 screen, less a title bar and a panel, with no cell cut.
+TEST_F(ParadigmLayout, TheShippedHeadwordsFitAScreenOfTheSchoolsSizeAMoodAtATime) {
+    const QString start = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(QUARVEL_SHIPPED_DATA)));
+    WorkingFolder folder;
+    const std::vector<std::string> keys = {"annus,", "d~ic~o,", "vagor,", "f~i~o,"};
+    const std::vector<FormBlock> blocks = ReadFormBlocks(folder, keys);
+    QDir::setCurrent(start);
+    ASSERT_EQ(blocks.size(), keys.size());
+    const QSize room(1280, 1024 - 80);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        window.showTable(keys[i], BuildParadigm(blocks[i], ""), 0);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_LE(window.width(), room.width()) << keys[i];
+        EXPECT_LE(window.height(), room.height()) << keys[i];
+        for (FormTable* page : Pages()) {
+            window.formTabs()->setCurrentWidget(page);
+            QApplication::processEvents();
+            EXPECT_EQ(CutCells(*page), QStringList()) << keys[i];
+            EXPECT_EQ(page->verticalScrollBar()->maximum(), 0)
+                << keys[i] << ": the page of " << page->rowCount() << " rows scrolls";
+            EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << keys[i];
+        }
+    }
 }
 
 } // namespace
