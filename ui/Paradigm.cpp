@@ -17,6 +17,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace quarvel {
@@ -46,9 +47,10 @@ constexpr const Control& RowNamed(std::string_view name) {
     throw "no such control";
 }
 
-// Room between the reading window and this one, in pixels; the least width it is narrowed to.
+// Room between the reading window and this one, in pixels; the least size it is narrowed to.
 constexpr int Gap = 8;
 constexpr int LeastWidth = 240;
+constexpr int LeastHeight = 160;
 // Room above and below a row's line, and at either side of a cell's text.
 constexpr int RowPadding = 6;
 constexpr int CellPadding = 12;
@@ -297,6 +299,9 @@ void Paradigm::fitToTable() {
     QSize tabs = formTabs_->sizeHint();
     for (FormTable* page : formPages())
         tabs = tabs.expandedTo(page->sizeHint());
+    // Every tab in sight, none behind the tab bar's scroll buttons.
+    if (formTabs_->count() > 1)
+        tabs.setWidth(std::max(tabs.width(), formTabs_->tabBar()->sizeHint().width()));
     const QSize client(std::max(tabs.width(), partsLabel_->sizeHint().width()), tabs.height());
     resize(client + Border());
 }
@@ -321,21 +326,47 @@ void Paradigm::placeBeside(QWidget& reading) {
 }
 
 QRect PlaceBeside(const QRect& reading, const QSize& frame, const QRect& screen) {
-    const int height = std::min(frame.height(), screen.height());
-    const int top = std::max(screen.top(), std::min(reading.top(), screen.bottom() + 1 - height));
-    const int rightRoom = screen.right() + 1 - (reading.right() + 1 + Gap);
-    const int leftRoom = reading.left() - Gap - screen.left();
-    if (frame.width() <= rightRoom)
-        return {reading.right() + 1 + Gap, top, frame.width(), height};
-    if (frame.width() <= leftRoom)
-        return {reading.left() - Gap - frame.width(), top, frame.width(), height};
-    const int width = std::min(frame.width(), std::max(rightRoom, leftRoom));
-    if (width < LeastWidth)
-        return {std::max(screen.left(), screen.right() + 1 - frame.width()), top,
-                std::min(frame.width(), screen.width()), height};
-    if (rightRoom >= leftRoom)
-        return {reading.right() + 1 + Gap, top, width, height};
-    return {reading.left() - Gap - width, top, width, height};
+    // The room right, left, below and above the reading window, the gap left out.
+    const QRect rooms[] = {
+        QRect(QPoint(reading.right() + 1 + Gap, screen.top()), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(reading.left() - Gap - 1, screen.bottom())),
+        QRect(QPoint(screen.left(), reading.bottom() + 1 + Gap), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(screen.right(), reading.top() - Gap - 1)),
+    };
+    // The window in a room: against the reading window, level with its top or its left edge as
+    // far as the room lets it.
+    auto placed = [&](int side, QSize size) {
+        const QRect& room = rooms[side];
+        size = size.boundedTo(QSize(std::max(0, room.width()), std::max(0, room.height())));
+        const int x = side == 0 ? room.left()
+                      : side == 1
+                          ? room.right() + 1 - size.width()
+                          : std::clamp(reading.left(), room.left(),
+                                       std::max(room.left(), room.right() + 1 - size.width()));
+        const int y = side == 2 ? room.top()
+                      : side == 3
+                          ? room.bottom() + 1 - size.height()
+                          : std::clamp(reading.top(), room.top(),
+                                       std::max(room.top(), room.bottom() + 1 - size.height()));
+        return QRect(QPoint(x, y), size);
+    };
+    auto area = [](const QRect& r) { return r.width() * r.height(); };
+    std::optional<QRect> best;
+    for (int side = 0; side < 4; ++side) {
+        const QRect place = placed(side, frame);
+        if (place.size() == frame)
+            return place;
+        if (place.width() >= LeastWidth && place.height() >= LeastHeight &&
+            (!best || area(place) > area(*best)))
+            best = place;
+    }
+    if (best)
+        return *best;
+    // No room beside it worth the name: against the screen's right edge, over the reading.
+    const QSize size = frame.boundedTo(screen.size());
+    return {std::max(screen.left(), screen.right() + 1 - size.width()),
+            std::clamp(reading.top(), screen.top(), screen.bottom() + 1 - size.height()),
+            size.width(), size.height()};
 }
 
 } // namespace quarvel

@@ -97,10 +97,9 @@ private:
 };
 
 // Where a window of the given frame size goes beside the reading window's frame, on the screen:
-// to its right if the screen has room there, else to its left; with room on neither side, on
-// the side with more room, narrowed to it, unless that is narrower than the least width, when
-// it goes against the screen's right edge. Never above, below or left of the screen; never
-// taller than it.
+// to its right, else its left, else below, else above it, wherever the whole window has room;
+// with room nowhere, in the largest room, narrowed or shortened to it, unless that is smaller
+// than the least size, when it goes against the screen's right edge. Never off the screen.
 QRect PlaceBeside(const QRect& reading, const QSize& frame, const QRect& screen);
 
 } // namespace quarvel

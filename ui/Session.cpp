@@ -134,8 +134,8 @@ void Session::ShowParadigm(std::size_t entry) {
             [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
     }
     paradigmWindow_->showTable(key, BuildParadigm(block, word), flags_.Language);
-    if (!paradigmWindow_->isVisible())
-        paradigmWindow_->placeBeside(*mainWindow_);
+    // Sized anew to its table, it is placed anew beside the reading window, within the screen.
+    paradigmWindow_->placeBeside(*mainWindow_);
     paradigmWindow_->show();
     paradigmWindow_->raise();
     paradigmWindow_->activateWindow();

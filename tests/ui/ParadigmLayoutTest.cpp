@@ -210,6 +210,10 @@ TEST_F(ParadigmLayout, TheShippedHeadwordsFitAScreenOfTheSchoolsSizeAMoodAtATime
                 << keys[i] << ": the page of " << page->rowCount() << " rows scrolls";
             EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << keys[i];
         }
+        const QTabBar& bar = *window.formTabs()->tabBar();
+        if (bar.count() > 1)
+            EXPECT_LE(bar.tabRect(bar.count() - 1).right(), bar.width())
+                << keys[i] << ": a tab out of sight";
     }
 }
 

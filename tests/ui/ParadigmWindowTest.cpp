@@ -206,11 +206,17 @@ TEST(ParadigmPlacementTest, BesideTheReadingWindowOnTheScreen) {
     } rows[] = {
         {"room on the right", {53, 61, 520, 420}, {440, 500}, {581, 61, 440, 500}},
         {"room on the left only", {800, 61, 520, 420}, {440, 500}, {352, 61, 440, 500}},
-        {"narrowed to the wider side", {300, 61, 900, 420}, {440, 500}, {0, 61, 292, 500}},
-        {"narrowed on the right", {0, 61, 700, 420}, {800, 500}, {708, 61, 572, 500}},
+        {"below with no room at either side",
+         {300, 61, 900, 420},
+         {440, 500},
+         {300, 489, 440, 500}},
+        {"above with no room elsewhere", {300, 500, 900, 524}, {440, 400}, {300, 92, 440, 400}},
+        {"narrowed to the largest room", {0, 0, 700, 1000}, {800, 500}, {708, 0, 572, 500}},
+        {"a side too narrow passed over", {0, 0, 1100, 700}, {303, 810}, {0, 708, 303, 316}},
+        {"shortened below", {0, 0, 1270, 700}, {800, 500}, {0, 708, 800, 316}},
         {"kept on the screen below", {53, 800, 520, 420}, {440, 500}, {581, 524, 440, 500}},
         {"no taller than the screen", {53, 61, 520, 420}, {440, 1500}, {581, 0, 440, 1024}},
-        {"no room on either side", {0, 0, 1280, 1000}, {440, 500}, {840, 0, 440, 500}},
+        {"no room around it", {0, 0, 1280, 1000}, {440, 500}, {840, 0, 440, 500}},
     };
     for (const Row& row : rows)
         EXPECT_EQ(PlaceBeside(row.reading, row.frame, screen), row.place) << row.name;
