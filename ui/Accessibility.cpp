@@ -24,6 +24,9 @@ struct Row {
 constexpr Row Rows[] = {
     {"Quarvel", "Quarvel", nullptr,
      "The reading window: one paragraph at a time, as Latin text or as notes"},
+    {"Quarvel", "ReadingSplitter", "Text and dictionary entries",
+     "The text above and the dictionary entries below, with a bar between them that moves"},
+    {"Quarvel", "TextPane", "Paragraph", "The Latin text or the notes of the paragraph on show"},
     {"Quarvel", "LatinTextBox", "Latin text",
      "The Latin text of the paragraph on show. Double-click a word, or select words and press "
      "Enter, to see its dictionary entries"},

@@ -16,6 +16,7 @@ class QPushButton;
 namespace quarvel {
 
 class CaptureTextBox;
+class ReadingSplitter;
 class ReadingZoom;
 class Session;
 
@@ -34,6 +35,8 @@ public:
 
     QPlainTextEdit* box(Box which) const;
     LexBox* lexBox() const;
+    // The splitter between the text and LexBox.
+    ReadingSplitter* splitter() const { return splitter_; }
     QPushButton* noteButton() const { return noteButton_; }
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
@@ -70,8 +73,11 @@ private:
     void placeWindow();
     void connectControls();
     void connectKeyPreview();
+    void placeSplitter();
 
     Session& session_;
+    ReadingSplitter* splitter_ = nullptr;
+    QWidget* textPane_ = nullptr;
     CaptureTextBox* latinTextBox_ = nullptr;
     QPlainTextEdit* noteBox_ = nullptr;
     LexBox* lexBox_ = nullptr;

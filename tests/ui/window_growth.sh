@@ -41,14 +41,24 @@ expect_runs() { # what picture row|column at expected
     seen=$(runs "$2" "$3" "$4")
     [ "$seen" = "$5" ] || fail "$1: $3 $4 crosses '$seen', expected '$5'"
 }
+# The text box's share of what the client area grew by in height: where its run down column 60
+# ends, less where it ends at the table's size.
+text_share() { # picture
+    local first
+    first=$(runs "$1" column 60 | cut -d' ' -f1)
+    echo $((${first#*-} - 289))
+}
 # The boxes and buttons for a client area wider by $1 and taller by $2 pixels than the table's:
-# the text box at 24, 16 (473 by 281), the definition box below it at 296 (41 high), the buttons
-# at 32, 192 and 408 (57, 113 and 57 wide) from 352 down.
+# the text box at 24, 16 (473 by 274), the splitter's bar below it (6 high, in the window's teal),
+# the definition box at 296 (41 high), the buttons at 32, 192 and 408 (57, 113 and 57 wide) from
+# 352 down. Of the extra height the text takes the larger part, the definition box the rest.
 expect_layout() { # what picture wider taller
-    local w=$3 h=$4
-    expect_runs "$1" "$2" row $((16 + (281 + h) / 2)) "$((24))-$((24 + 472 + w)) "
+    local w=$3 h=$4 t
+    t=$(text_share "$2")
+    [ "$t" -ge $((h / 2)) ] && [ "$t" -le "$h" ] || fail "$1: the text box took $t of $h px"
+    expect_runs "$1" "$2" row $((16 + (274 + t) / 2)) "$((24))-$((24 + 472 + w)) "
     expect_runs "$1" "$2" row $((296 + h + 20)) "$((24))-$((24 + 472 + w)) "
-    expect_runs "$1" "$2" column 60 "16-$((296 + h + 40)) $((352 + h))-$((380 + h)) "
+    expect_runs "$1" "$2" column 60 "16-$((289 + t)) $((296 + t))-$((336 + h)) $((352 + h))-$((380 + h)) "
     expect_runs "$1" "$2" row $((352 + h + 12)) \
         "32-88 $((192 + w / 2))-$((304 + w / 2)) $((408 + w))-$((464 + w)) "
 }
