@@ -138,8 +138,8 @@ void Quarvel::placeSplitter() {
     };
     splitter_->setStretchFactor(0, TextStretch);
     splitter_->setStretchFactor(1, LexBoxStretch);
-    splitter_->setSizes({rect(SplitterControls, "TextPane").height(),
-                         rect(SplitterControls, "LexBox").height()});
+    splitter_->setSizes(
+        {rect(SplitterControls, "TextPane").height(), rect(SplitterControls, "LexBox").height()});
     // The bar comes after the boxes in the focus order.
     splitter_->handle(1)->setObjectName(QStringLiteral("SplitterBar"));
     QWidget::setTabOrder(revButton_, latinTextBox_);
@@ -234,7 +234,7 @@ void Quarvel::load() {
     session_.ShowTitleWindow();
 }
 
-QPlainTextEdit* Quarvel::box(Box which) const {
+EditableTextBox* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }
 

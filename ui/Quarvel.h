@@ -16,6 +16,7 @@ class QPushButton;
 namespace quarvel {
 
 class CaptureTextBox;
+class EditableTextBox;
 class ReadingSplitter;
 class ReadingZoom;
 class Session;
@@ -33,7 +34,7 @@ public:
     // The window's load: the reading starts, then this window gives way to the title window.
     void load();
 
-    QPlainTextEdit* box(Box which) const;
+    EditableTextBox* box(Box which) const;
     LexBox* lexBox() const;
     // The splitter between the text and LexBox.
     ReadingSplitter* splitter() const { return splitter_; }
@@ -79,7 +80,7 @@ private:
     ReadingSplitter* splitter_ = nullptr;
     QWidget* textPane_ = nullptr;
     CaptureTextBox* latinTextBox_ = nullptr;
-    QPlainTextEdit* noteBox_ = nullptr;
+    EditableTextBox* noteBox_ = nullptr;
     LexBox* lexBox_ = nullptr;
     QPushButton* revButton_ = nullptr;
     QPushButton* noteButton_ = nullptr;
