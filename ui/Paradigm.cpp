@@ -63,6 +63,22 @@ QSize Border() {
     return {2 * tabs.left(), tabs.top() + tabs.left()};
 }
 
+// A window of the size in one of the rooms beside the reading window (0 right of it, 1 left,
+// 2 below, 3 above), against the reading window and level with its top or its left edge as far
+// as the room lets it; no larger than the room.
+QRect InRoom(const QRect& reading, const QRect& room, int side, QSize size) {
+    size = size.boundedTo(QSize(std::max(0, room.width()), std::max(0, room.height())));
+    const int x = side == 0   ? room.left()
+                  : side == 1 ? room.right() + 1 - size.width()
+                              : std::clamp(reading.left(), room.left(),
+                                           std::max(room.left(), room.right() + 1 - size.width()));
+    const int y = side == 2   ? room.top()
+                  : side == 3 ? room.bottom() + 1 - size.height()
+                              : std::clamp(reading.top(), room.top(),
+                                           std::max(room.top(), room.bottom() + 1 - size.height()));
+    return QRect(QPoint(x, y), size);
+}
+
 } // namespace
 
 FormTable::FormTable(QWidget* parent) : QTableWidget(parent) {
@@ -333,23 +349,7 @@ QRect PlaceBeside(const QRect& reading, const QSize& frame, const QRect& screen)
         QRect(QPoint(screen.left(), reading.bottom() + 1 + Gap), screen.bottomRight()),
         QRect(screen.topLeft(), QPoint(screen.right(), reading.top() - Gap - 1)),
     };
-    // The window in a room: against the reading window, level with its top or its left edge as
-    // far as the room lets it.
-    auto placed = [&](int side, QSize size) {
-        const QRect& room = rooms[side];
-        size = size.boundedTo(QSize(std::max(0, room.width()), std::max(0, room.height())));
-        const int x = side == 0 ? room.left()
-                      : side == 1
-                          ? room.right() + 1 - size.width()
-                          : std::clamp(reading.left(), room.left(),
-                                       std::max(room.left(), room.right() + 1 - size.width()));
-        const int y = side == 2 ? room.top()
-                      : side == 3
-                          ? room.bottom() + 1 - size.height()
-                          : std::clamp(reading.top(), room.top(),
-                                       std::max(room.top(), room.bottom() + 1 - size.height()));
-        return QRect(QPoint(x, y), size);
-    };
+    auto placed = [&](int side, QSize size) { return InRoom(reading, rooms[side], side, size); };
     auto area = [](const QRect& r) { return r.width() * r.height(); };
     std::optional<QRect> best;
     for (int side = 0; side < 4; ++side) {
