@@ -9,6 +9,7 @@
 #include "ParadigmHeadings.h"
 #include "VowelMarks.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
@@ -99,15 +100,30 @@ FormTable::FormTable(QWidget* parent) : QTableWidget(parent) {
 
 void FormTable::fitContents() {
     ensurePolished();
+    // Measured by the font alone, which is what the cells are drawn in (the looked-up ones bold):
+    // asking the delegate for every cell's size would cost more than filling the table.
+    const QFontMetrics plain(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
     for (int column = 0; column < columnCount(); ++column) {
-        bool filled = false;
-        for (int row = 0; row < rowCount() && !filled; ++row)
-            filled = item(row, column) != nullptr && !item(row, column)->text().isEmpty();
-        setColumnHidden(column, !filled);
-        if (filled) {
-            const int heading = horizontalHeader()->sectionSizeHint(column);
-            setColumnWidth(column, std::max(heading, sizeHintForColumn(column)) + CellPadding);
+        int widest = -1;
+        for (int row = 0; row < rowCount(); ++row) {
+            const QTableWidgetItem* cell = item(row, column);
+            if (cell == nullptr || cell->text().isEmpty())
+                continue;
+            // A cell across the row fills its column without asking for its width.
+            if (columnSpan(row, column) > 1) {
+                widest = std::max(widest, 0);
+                continue;
+            }
+            const QFontMetrics& metrics = cell->font().bold() ? bold : plain;
+            widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
         }
+        setColumnHidden(column, widest < 0);
+        if (widest >= 0)
+            setColumnWidth(column, std::max(horizontalHeader()->sectionSizeHint(column),
+                                            widest + CellPadding));
     }
 }
 
@@ -179,11 +195,6 @@ void Paradigm::showTable(const std::string& key, const ParadigmTable& table,
 }
 
 void Paradigm::fillPages() {
-    while (formTabs_->count() > 0) {
-        QWidget* page = formTabs_->widget(0);
-        formTabs_->removeTab(0);
-        delete page;
-    }
     // A title row (no cells) begins a page of its own.
     pages_.clear();
     for (std::size_t row = 0; row < table_.rows.size(); ++row) {
@@ -197,10 +208,21 @@ void Paradigm::fillPages() {
     }
     if (pages_.empty())
         pages_.push_back({});
-    for (const Page& rows : pages_) {
-        auto* page = new FormTable(formTabs_);
-        fillPage(*page, rows);
-        formTabs_->addTab(page, QString());
+    // The pages of the last table serve again, emptied: making a table costs more than filling it.
+    const int wanted = static_cast<int>(pages_.size());
+    while (formTabs_->count() > wanted) {
+        QWidget* page = formTabs_->widget(formTabs_->count() - 1);
+        formTabs_->removeTab(formTabs_->count() - 1);
+        delete page;
+    }
+    while (formTabs_->count() < wanted)
+        formTabs_->addTab(new FormTable(formTabs_), QString());
+    const std::vector<FormTable*> pages = formPages();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        pages[p]->clearSpans();
+        pages[p]->clear();
+        pages[p]->setCurrentItem(nullptr);
+        fillPage(*pages[p], pages_[p]);
     }
 }
 

@@ -172,6 +172,9 @@ TEST_F(ParadigmLayout, TablesWithoutColumnHeadingsAreShownAsListsWithoutFailing)
         {"a title row without a heading", {ParadigmKind::Verb, {}, {}, {{{}, {}}}}, 1},
         {"no rows at all", {ParadigmKind::Other, {}, {}, {}}, 1},
         {"only title rows", {ParadigmKind::Verb, {}, {"act"}, {Title("ind"), Title("subj")}}, 1},
+        {"only rows across the table",
+         {ParadigmKind::Adjective, {}, {"m", "f", "n"}, {Forms({"adv"}, {"bene"})}},
+         3},
     };
     for (const auto& row : rows) {
         Show(row.table);
@@ -179,6 +182,9 @@ TEST_F(ParadigmLayout, TablesWithoutColumnHeadingsAreShownAsListsWithoutFailing)
         EXPECT_EQ(Pages().front()->columnCount(), row.columns) << row.name;
         EXPECT_EQ(CutCells(*Pages().front()), QStringList()) << row.name;
     }
+    Show(rows[5].table);
+    EXPECT_FALSE(window.formTable()->isColumnHidden(0)) << "the row across the table is hidden";
+    EXPECT_EQ(window.formTable()->columnSpan(0, 0), 3);
     Show(rows[1].table);
     EXPECT_EQ(window.formTable()->item(0, 2)->text(), QStringLiteral("c"));
     EXPECT_TRUE(window.formTable()->item(0, 2)->font().bold());
