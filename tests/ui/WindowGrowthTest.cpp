@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReaderTest.h"
+#include "ReadingSplitter.h"
 #include "ReadingZoom.h"
 
 #include <QPlainTextEdit>
@@ -102,6 +103,7 @@ const ZoomRow ZoomRows[] = {
 };
 
 class ReadingZoomKeys : public ReaderTest, public ::testing::WithParamInterface<ZoomRow> {};
+class ReadingZoomKeysBar : public ReaderTest {};
 
 TEST_P(ReadingZoomKeys, ZoomTheThreeBoxesTogether) {
     const ZoomRow& row = GetParam();
@@ -122,6 +124,41 @@ TEST_P(ReadingZoomKeys, ZoomTheThreeBoxesTogether) {
         if (inStep >= ReadingZoom::Smallest && inStep <= ReadingZoom::Largest) {
             EXPECT_DOUBLE_EQ(points, inStep) << row.name << " box " << i;
         }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(Main().lexBox()->visibleLines(), 2) << row.name << ": the definition box shows";
+    EXPECT_GE(Main().lexBox()->height(), Main().lexBox()->minimumHeight()) << row.name;
+}
+
+// The splitter's bar from the keyboard: Up and Down a step, Page Up and Page Down five; never
+// past the definition box's two lines, nor into the text's least height.
+TEST_F(ReadingZoomKeysBar, MovesByItsKeysWithinBothSidesLeastHeights) {
+    StartReader();
+    ContinueReading();
+    QWidget* bar = Main().splitter()->handle(1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab cannot reach the bar";
+    const int start = Main().lexBox()->height();
+    bar->setFocus();
+    constexpr int Least = -1000; // as low as the box's two lines let it go
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int taller; // what LexBox gains against where it started
+    } rows[] = {
+        {"Up a step", Qt::Key_Up, 8},
+        {"Page Up five steps", Qt::Key_PageUp, 48},
+        {"Down a step", Qt::Key_Down, 40},
+        {"Page Down five steps", Qt::Key_PageDown, 0},
+        {"Page Down stops at its least height", Qt::Key_PageDown, Least},
+        {"no further down", Qt::Key_Down, Least},
+    };
+    for (const auto& row : rows) {
+        Key(bar, row.key);
+        QCoreApplication::processEvents();
+        const int least = Main().lexBox()->minimumHeight();
+        EXPECT_EQ(Main().lexBox()->height(), std::max(least, start + row.taller)) << row.name;
+        EXPECT_GE(Main().lexBox()->visibleLines(), 2) << row.name;
     }
 }
 
