@@ -356,9 +356,12 @@ void Paradigm::placeBeside(QWidget& reading) {
     reading_ = &reading;
     const QScreen* screen = reading.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
-    // What the frame adds to the client area; nothing before the window is first mapped.
-    const QSize decoration = frameGeometry().size() - size();
-    const QRect place = PlaceBeside(reading.frameGeometry(), frameGeometry().size(), available);
+    // What the frame adds to the client area. Before the window is first mapped the system has
+    // not said; the reading window's frame, from the same window manager, stands in for it.
+    QSize decoration = frameGeometry().size() - size();
+    if (decoration.isNull())
+        decoration = reading.frameGeometry().size() - reading.geometry().size();
+    const QRect place = PlaceBeside(reading.frameGeometry(), size() + decoration, available);
     move(place.topLeft());
     resize(place.size() - decoration);
 }
