@@ -191,7 +191,6 @@ void Paradigm::showTable(const std::string& key, const ParadigmTable& table,
     setLanguage(language);
     markLookedUp();
     fitToTable();
-    NameForAccessibility(this);
 }
 
 void Paradigm::fillPages() {
@@ -215,8 +214,12 @@ void Paradigm::fillPages() {
         formTabs_->removeTab(formTabs_->count() - 1);
         delete page;
     }
+    const bool added = formTabs_->count() < wanted;
     while (formTabs_->count() < wanted)
         formTabs_->addTab(new FormTable(formTabs_), QString());
+    // A new page is described for a screen reader as the others are.
+    if (added)
+        NameForAccessibility(this);
     const std::vector<FormTable*> pages = formPages();
     for (std::size_t p = 0; p < pages.size(); ++p) {
         pages[p]->clearSpans();
