@@ -114,13 +114,15 @@ ParadigmTable BuildParadigm(const FormBlock& block, std::string_view lookedUp) {
     }
     // Analyses that lay out no column (cases without a number, moods without a voice) make a
     // table of one row for each analysis; those that have no place in the table laid out follow
-    // it, a row for each.
+    // it, a row for each, under a title of their own where the table's rows have titles.
     if (builder.table.columns.empty()) {
         TableBuilder plain(block, lookedUp);
         BuildOther(plain);
         return std::move(plain.table);
     }
-    builder.PlainRows(true);
+    const std::vector<ParadigmRow>& rows = builder.table.rows;
+    builder.PlainRows(std::any_of(rows.begin(), rows.end(),
+                                  [](const ParadigmRow& row) { return row.cells.empty(); }));
     return std::move(builder.table);
 }
 

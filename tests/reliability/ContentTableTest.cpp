@@ -148,7 +148,7 @@ const Row Rows[] = {
      "lookup:amor paradigm", "columns: form\n1 sg pres ind: amor\n", ""},
     {"FormBlockWithOneFormWithoutItsNumber", "quaforms.dat",
      "@amor\r\namor nom sg\r\nam~oris gen\r\n", "lookup:amor paradigm",
-     "columns: sg\n" + NounRows("amor", "") + "[form]\ngen: am\xF4ris\n", ""},
+     "columns: sg\n" + NounRows("amor", "") + "gen: am\xF4ris\n", ""},
     {"FormFileWithoutTheHeadwordsBlock", "quaforms.dat", "@amo\r\nam~o 1 sg pres act ind\r\n",
      "lookup:amor paradigm", "", ""},
     {"FormLineBeforeTheFirstBlock", "quaforms.dat", "amor nom sg\r\n" + GoodForms,
