@@ -156,7 +156,7 @@ private:
 
     void Check() {
         const int para = reading_.Para;
-        Require(para >= 1 && para <= Reading::ParaCount, "the counter left 1 to 21");
+        Require(para >= 1 && para <= reading_.ParaCount(), "the counter left 1 to the paragraph count");
         Require(display_.Visible[Box::Latin] == (flags_.ViewMode == 1) &&
                     display_.Visible[Box::Notes] == (flags_.ViewMode == 0),
                 "not exactly the one box of the view is on show");

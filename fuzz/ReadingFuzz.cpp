@@ -75,7 +75,7 @@ public:
         const int para = reading_.Para;
         switch (Decode(byte)) {
         case Move::Forward:
-            if (para >= Reading::ParaCount)
+            if (para >= reading_.ParaCount())
                 return Nothing([&] { reading_.StepForward(); });
             return Read(para + 1, [&] { reading_.StepForward(); });
         case Move::Back:
@@ -83,7 +83,7 @@ public:
                 return Nothing([&] { reading_.StepBack(); });
             return Read(para - 1, [&] { reading_.StepBack(); });
         case Move::JumpNumber:
-            return Jump(std::to_string(byte >> 3), byte >> 3 <= Reading::ParaCount ? byte >> 3 : 0);
+            return Jump(std::to_string(byte >> 3), byte >> 3 <= reading_.ParaCount() ? byte >> 3 : 0);
         case Move::JumpAnswer: {
             const Answer& a = Answers[(byte >> 3) % std::size(Answers)];
             return Jump(a.text, a.paragraph);
@@ -141,7 +141,7 @@ private:
     void Check(const std::string& after) {
         const std::string where = " after " + after;
         Require(reading_.Para == para_, "the counter is not the paragraph on show" + where);
-        Require(para_ >= 1 && para_ <= Reading::ParaCount, "the counter left 1 to 21" + where);
+        Require(para_ >= 1 && para_ <= reading_.ParaCount(), "the counter left 1 to the paragraph count" + where);
         Require(flags_.ViewMode == view_, "the view changed by itself" + where);
         Require(display_.Visible[Box::Latin] == (view_ == 1) &&
                     display_.Visible[Box::Notes] == (view_ == 0),

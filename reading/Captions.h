@@ -42,7 +42,7 @@ struct LanguageTexts {
     const char* ChooseExit;
     const char* HelpLine1;
     const char* HelpLine2;
-    const char* ParagraphPrompt;
+    const char* ParagraphPrompt; // followed by the range of paragraphs, as " (1-21)"
     const char* AboutTitle;
     const char* AcceptButton; // the dialogs' button that answers yes: OK
     const char* CancelButton; // the paragraph prompt's button that answers no

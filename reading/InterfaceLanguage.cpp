@@ -43,8 +43,9 @@ std::string InterfaceLanguage::HelpMessage() const {
     return std::string(texts.HelpLine1) + "\r\n" + texts.HelpLine2;
 }
 
-std::string InterfaceLanguage::ParagraphPrompt() const {
-    return TextsFor(flags_.Language).ParagraphPrompt;
+std::string InterfaceLanguage::ParagraphPrompt(int last) const {
+    const std::string range = last == 1 ? "1" : "1-" + std::to_string(last);
+    return std::string(TextsFor(flags_.Language).ParagraphPrompt) + " (" + range + ")";
 }
 
 std::string InterfaceLanguage::AboutTitle() const {

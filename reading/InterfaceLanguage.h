@@ -36,8 +36,9 @@ public:
 
     // The help message of the current language: two lines with CR LF between them.
     std::string HelpMessage() const;
-    // The prompt of the paragraph input box in the current language.
-    std::string ParagraphPrompt() const;
+    // The prompt of the paragraph input box in the current language, with the range of a reading
+    // of last paragraphs: "Scribe numerum capituli. (1-21)"; "(1)" when last is 1.
+    std::string ParagraphPrompt(int last) const;
     // The about window's title in the current language.
     std::string AboutTitle() const;
     // The captions of the dialogs' buttons in the current language: the one that accepts (OK)

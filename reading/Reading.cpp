@@ -30,9 +30,9 @@ double LeadingNumber(std::string_view answer) {
 
 } // namespace
 
-int ParagraphNumber(std::string_view answer) {
+int ParagraphNumber(std::string_view answer, int last) {
     double n = LeadingNumber(answer);
-    if (!(n > 0) || n > Reading::ParaCount)
+    if (!(n > 0) || n > last)
         return 0;
     return static_cast<int>(std::floor(n + 0.5));
 }
@@ -61,13 +61,14 @@ void Reading::ReadParagraph() {
 }
 
 void Reading::StepForward() {
-    if (Para >= ParaCount)
-        return;
-    HideBoxOnShow();
     // A file changed since it was opened is read anew up to where the reading stands, so that
-    // the next paragraph is one version's and not the old file's bytes joined to the new one's.
+    // the next paragraph is one version's and not the old file's bytes joined to the new one's,
+    // and its paragraphs are counted anew before the step asks whether there is a next one.
     if (reader_.TextChanged())
         reader_.SeekParagraph(Para);
+    if (Para >= ParaCount())
+        return;
+    HideBoxOnShow();
     ReadParagraph();
 }
 
@@ -81,7 +82,7 @@ void Reading::StepBack() {
 }
 
 void Reading::GoToParagraph(std::string_view answer) {
-    int n = ParagraphNumber(answer);
+    int n = ParagraphNumber(answer, ParaCount());
     if (n == 0)
         return;
     Para = static_cast<std::int16_t>(n - 1);

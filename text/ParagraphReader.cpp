@@ -11,7 +11,7 @@ namespace quarvel {
 namespace {
 
 const char* const BeforeParagraph =
-    "before the paragraph asked for. A reading needs 21 paragraphs, "
+    "before the paragraph asked for. A reading needs at least one paragraph, "
     "each ending with a line that begins with \"*\".";
 const char* const AfterNotes = "after the notes of a paragraph. The Latin text and a line that "
                                "begins with \"*\" must follow them.";
@@ -25,8 +25,27 @@ std::string ParagraphTitle(std::int16_t para) {
            std::to_string(para);
 }
 
+std::int16_t CountParagraphs(Folder& folder) {
+    LineReader file(folder, ParagraphReader::FileName, ShownLine);
+    std::int16_t count = 0;
+    while (!file.AtEnd()) {
+        if (count == MostParagraphs)
+            throw DataFileError(ParagraphReader::FileName,
+                                "the file holds more than " + std::to_string(MostParagraphs) +
+                                    " paragraphs; a reading has at most " +
+                                    std::to_string(MostParagraphs));
+        ++count;
+        if (!file.SkipPast(ParagraphReader::NotesEndMark) ||
+            !file.SkipPast(ParagraphReader::ParaEndMark))
+            break;
+    }
+    return count;
+}
+
 void ParagraphReader::OpenText() {
+    // Opened before the count, so that a change made while counting is seen at the next move.
     file_.emplace(folder_, FileName, ShownLine);
+    count_ = CountParagraphs(folder_);
 }
 
 void ParagraphReader::CloseText() {
@@ -43,8 +62,11 @@ bool ParagraphReader::TextChanged() {
 }
 
 void ParagraphReader::SeekParagraph(std::int16_t para) {
+    const bool changed = TextChanged();
     CloseText();
-    OpenText();
+    file_.emplace(folder_, FileName, ShownLine);
+    if (changed)
+        count_ = CountParagraphs(folder_);
     // Whole paragraphs are passed over by the rules that reading them uses, so a notes line that
     // begins with "*" does not count as the end of a paragraph.
     for (std::int16_t passed = 0; passed < para; ++passed) {

@@ -245,7 +245,8 @@ void Quarvel::captureOnEnter(int& code) {
 void Quarvel::chooseParagraph() {
     // A cancelled prompt answers with the empty text.
     const QString answer =
-        AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language());
+        AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language(),
+                        session_.Reader().ParaCount());
     session_.Attempt([this, &answer] { session_.Reader().GoToParagraph(ToCore(answer)); });
 }
 

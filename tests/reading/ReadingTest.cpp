@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Reading.h"
+#include "DataFileError.h"
 #include "MemoryFolder.h"
 #include "Recorders.h"
 
@@ -68,7 +69,8 @@ TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
         ExpectInvariants("forward to " + std::to_string(i));
         EXPECT_EQ(reading.Para, i);
     }
-    EXPECT_EQ(Opens(), 1);
+    // The start opens the file to read it and once more to count its paragraphs.
+    EXPECT_EQ(Opens(), 2);
     display.Calls.clear();
     reading.StepForward();
     EXPECT_TRUE(display.Calls.empty()) << "a step at 21 touches nothing";
@@ -78,11 +80,11 @@ TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
         ExpectInvariants("back to " + std::to_string(i));
         EXPECT_EQ(reading.Para, i);
     }
-    EXPECT_EQ(Opens(), 21);
+    EXPECT_EQ(Opens(), 22);
     display.Calls.clear();
     reading.StepBack();
     EXPECT_TRUE(display.Calls.empty()) << "a step at 1 touches nothing";
-    EXPECT_EQ(Opens(), 21);
+    EXPECT_EQ(Opens(), 22);
 }
 
 TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
@@ -95,7 +97,94 @@ TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
         {"1e1", 1}, {"1,5", 1},
     };
     for (auto [answer, number] : rows)
-        EXPECT_EQ(ParagraphNumber(answer), number) << '"' << answer << '"';
+        EXPECT_EQ(ParagraphNumber(answer, 21), number) << '"' << answer << '"';
+}
+
+// A reading of count paragraphs: the counter, the steps at both ends, the prompt's range and
+// the rounding of its answers all follow the count.
+struct CountRow {
+    const char* name;
+    int count;
+    const char* prompt;
+    // An answer that rounds to the last paragraph, and one just above it that names none.
+    const char* lastAnswer;
+    const char* overAnswer;
+};
+
+TEST(ReadingOfAnyLength, FollowsTheNumberOfParagraphsOfItsFile) {
+    const CountRow rows[] = {
+        {"OneParagraph", 1, "Scribe numerum capituli. (1)", "1.4", "1.5"},
+        {"TwoParagraphs", 2, "Scribe numerum capituli. (1-2)", "1.5", "2.1"},
+        {"TheShippedTwentyOne", 21, "Scribe numerum capituli. (1-21)", "20.5", "21.4"},
+        {"TheMost", MostParagraphs, "Scribe numerum capituli. (1-9999)", "9998.5", "9999.01"},
+    };
+    for (const CountRow& row : rows) {
+        MemoryFolder folder;
+        folder.Put("quarvel.txt", Paragraphs(row.count));
+        SharedFlags flags;
+        RecordingDisplay display;
+        RecordingCaptions title, main;
+        InterfaceLanguage language{flags, title, main};
+        Reading reading{flags, language, folder, display, main};
+        reading.StartReading();
+        EXPECT_EQ(reading.ParaCount(), row.count) << row.name;
+        EXPECT_EQ(language.ParagraphPrompt(reading.ParaCount()), row.prompt) << row.name;
+        display.Calls.clear();
+        reading.StepBack();
+        EXPECT_TRUE(display.Calls.empty()) << row.name << ": a step back at 1 touches nothing";
+        reading.GoToParagraph(row.overAnswer);
+        EXPECT_EQ(reading.Para, 1) << row.name << ": " << row.overAnswer << " names none";
+        EXPECT_TRUE(display.Calls.empty()) << row.name;
+        reading.GoToParagraph(row.lastAnswer);
+        EXPECT_EQ(reading.Para, row.count) << row.name << ": " << row.lastAnswer;
+        EXPECT_EQ(display.Text[Box::Latin], "textus " + std::to_string(row.count) + "\r\n")
+            << row.name;
+        EXPECT_EQ(display.Title, ParagraphTitle(static_cast<std::int16_t>(row.count))) << row.name;
+        display.Calls.clear();
+        reading.StepForward();
+        EXPECT_TRUE(display.Calls.empty()) << row.name << ": a step at the last touches nothing";
+        EXPECT_EQ(reading.Para, row.count) << row.name;
+        if (row.count > 1) {
+            reading.StepBack();
+            EXPECT_EQ(reading.Para, row.count - 1) << row.name;
+            reading.StepForward();
+            EXPECT_EQ(reading.Para, row.count) << row.name << ": forward again to the last";
+        }
+    }
+}
+
+TEST(ReadingOfAnyLength, RefusesOneParagraphOverTheMost) {
+    MemoryFolder folder;
+    folder.Put("quarvel.txt", Paragraphs(MostParagraphs + 1));
+    SharedFlags flags;
+    RecordingDisplay display;
+    RecordingCaptions title, main;
+    InterfaceLanguage language{flags, title, main};
+    Reading reading{flags, language, folder, display, main};
+    try {
+        reading.StartReading();
+        FAIL() << "a reading of 10000 paragraphs was taken";
+    } catch (const DataFileError& e) {
+        EXPECT_STREQ(e.what(), "quarvel.txt: the file holds more than 9999 paragraphs; a reading "
+                               "has at most 9999");
+    }
+}
+
+TEST(ReadingOfAnyLength, CountsAParagraphThatTheFileCutsShort) {
+    // Lines after the last "*" line are a paragraph of their own, so that a step to it names
+    // the fault rather than leaving the lines unseen.
+    const std::pair<std::string, int> rows[] = {
+        {Paragraphs(2), 2},
+        {Paragraphs(2) + "note 3\r\n", 3},
+        {Paragraphs(2) + "note 3\r\n#\r\ntextus 3", 3},
+        {"note 1\r\n#\r\ntextus 1\r\n", 1},
+        {"", 0},
+    };
+    for (const auto& [file, count] : rows) {
+        MemoryFolder folder;
+        folder.Put("quarvel.txt", file);
+        EXPECT_EQ(CountParagraphs(folder), count) << file;
+    }
 }
 
 TEST_F(ReadingTest, AJumpShowsTheParagraphNamed) {

@@ -245,7 +245,7 @@ const WiringRow WiringRows[] = {
      },
      [](MainWindowTest& t) {
          t.ExpectParagraph(7);
-         EXPECT_EQ(t.seen.text, FromCore(TextsFor(0).ParagraphPrompt));
+         EXPECT_EQ(t.seen.text, "Scribe numerum capituli. (1-21)");
          EXPECT_TRUE(t.seen.inputEmpty);
      }},
     {"ChooseFabAccessKey", Nothing,
