@@ -18,6 +18,9 @@ enum class Caption {
     ChooseAux,
     ChoosePref,
     ChooseExit,
+    // The name by which the title window is known to the system; written only for a reading
+    // with a title of its own, the title window keeping its fixed name otherwise.
+    TitleWindowName,
 };
 
 // A window whose captions the language switch writes.

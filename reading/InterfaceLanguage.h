@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Captions.h"
+#include "ReadingTitle.h"
 #include "SharedFlags.h"
 
+#include <optional>
 #include <string>
 
 namespace quarvel {
@@ -48,8 +50,12 @@ public:
     // The notes button's caption for the current view and language.
     std::string NoteButtonCaption() const;
 
+    // The reading's own title and author, which the title window shows in place of the shipped
+    // ones, and names itself by, when set.
+    std::optional<ReadingTitle> title;
+
 private:
-    void WriteCaptions(const LanguageTexts& texts);
+    void WriteCaptions(std::int16_t language);
 
     SharedFlags& flags_;
     CaptionSink& title_;

@@ -39,6 +39,7 @@ int ParagraphNumber(std::string_view answer, int last) {
 
 void Reading::StartReading() {
     flags_.ViewMode = 1;
+    language_.title = ReadReadingTitle(folder_);
     if (flags_.Language == 1)
         language_.SetEnglishCaptions();
     else

@@ -19,9 +19,10 @@ public:
     Reading(SharedFlags& flags, InterfaceLanguage& language, Folder& folder,
             ReadingDisplay& display, CaptionSink& mainWindow)
         : flags_(flags), language_(language), display_(display), mainWindow_(mainWindow),
-          reader_(folder, display) {}
+          folder_(folder), reader_(folder, display) {}
 
-    // Latin text on show, captions of the current language applied, paragraph 1 read.
+    // Latin text on show, the reading's own title taken when its folder has one, captions of the
+    // current language applied, paragraph 1 read.
     void StartReading();
     // The next paragraph, unless the last paragraph is on show; when the file has changed since
     // it was opened, it is reopened, its paragraphs counted anew and the paragraphs before the
@@ -50,6 +51,7 @@ private:
     InterfaceLanguage& language_;
     ReadingDisplay& display_;
     CaptionSink& mainWindow_;
+    Folder& folder_;
     ParagraphReader reader_;
 };
 

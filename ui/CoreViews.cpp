@@ -85,6 +85,9 @@ void LazyTitleWindow::SetCaption(Caption which, const std::string& text) {
     case Caption::ContinueButton:
         window.continueButton()->setText(FromCore(text));
         break;
+    case Caption::TitleWindowName:
+        window.setWindowTitle(FromCore(text));
+        break;
     default:
         break;
     }

@@ -55,6 +55,31 @@ TEST_F(ReadingTest, StartShowsParagraphOneAsLatinText) {
     ExpectInvariants("start");
 }
 
+TEST_F(ReadingTest, AReadingOfItsOwnNamesItselfOnTheTitleWindowInBothLanguages) {
+    folder.Put("quatitle.txt", "EPISTULA  AD  FILIUM\r\nL.  Vebri  Tasconis\r\n"
+                               "A LETTER TO HIS SON\r\nL. Vebrius Tasco\r\n");
+    reading.StartReading();
+    EXPECT_EQ(title.Current[Caption::Line1], "EPISTULA  AD  FILIUM");
+    EXPECT_EQ(title.Current[Caption::Line3], "L.  Vebri  Tasconis");
+    EXPECT_EQ(title.Current[Caption::TitleWindowName], "EPISTULA  AD  FILIUM");
+    language.KeyDown(116, 0);
+    EXPECT_EQ(title.Current[Caption::Line1], "A LETTER TO HIS SON");
+    EXPECT_EQ(title.Current[Caption::Line3], "L. Vebrius Tasco");
+    EXPECT_EQ(title.Current[Caption::TitleWindowName], "A LETTER TO HIS SON");
+    EXPECT_EQ(title.Current[Caption::ContinueButton], "&Continue");
+    language.KeyDown(116, 0);
+    EXPECT_EQ(title.Current[Caption::Line1], "EPISTULA  AD  FILIUM");
+}
+
+TEST_F(ReadingTest, WithoutATitleOfItsOwnTheShippedTitleIsShown) {
+    reading.StartReading();
+    EXPECT_EQ(title.Current[Caption::Line1], "QUARVEL  DRAVONIS");
+    EXPECT_EQ(title.Current[Caption::Line3], "L.  Vebri  Tasconis");
+    EXPECT_EQ(title.Current.count(Caption::TitleWindowName), 0u) << "the window keeps its name";
+    language.KeyDown(116, 0);
+    EXPECT_EQ(title.Current[Caption::Line1], "DRAVO'S  QUARVEL");
+}
+
 TEST_F(ReadingTest, StartAppliesTheCaptionsOfTheCurrentLanguage) {
     flags.Language = 1;
     reading.StartReading();

@@ -134,5 +134,27 @@ TEST_F(TitleWindowTest, HasNoFrameAndItsControlsTheirColours) {
     EXPECT_EQ(picture.pixelColor(3, 3), cyan) << "corner";
 }
 
+// A folder with a title of its own: the title window shows and is named by it, in the
+// language of the moment, with the code page's letters as written.
+TEST_F(TitleWindowTest, NamesAReadingOfItsOwn) {
+    data.Write("quatitle.txt", "EPISTULA  AD  FILIUM\r\nL.  Vebri  Tasconis\r\n"
+                               "C\xC6SAR'S LETTER\r\nLucius  Vebrius  Tasco\r\n");
+    StartReader();
+    EXPECT_EQ(Title().line1()->text(), QStringLiteral("EPISTULA  AD  FILIUM"));
+    EXPECT_EQ(Title().line3()->text(), QStringLiteral("L.  Vebri  Tasconis"));
+    EXPECT_EQ(Title().windowTitle(), QStringLiteral("EPISTULA  AD  FILIUM"));
+    Key(&Title(), Qt::Key_F5);
+    EXPECT_EQ(Title().line1()->text(), QString::fromUtf8("C\u00C6SAR'S LETTER"));
+    EXPECT_EQ(Title().line3()->text(), QStringLiteral("Lucius  Vebrius  Tasco"));
+    EXPECT_EQ(Title().windowTitle(), QString::fromUtf8("C\u00C6SAR'S LETTER"));
+    EXPECT_EQ(Title().continueButton()->text(), QStringLiteral("&Continue"));
+}
+
+TEST_F(TitleWindowTest, KeepsTheShippedTitleWithoutOneOfTheReadingsOwn) {
+    StartReader();
+    EXPECT_EQ(Title().line1()->text(), QStringLiteral("QUARVEL  DRAVONIS"));
+    EXPECT_EQ(Title().windowTitle(), QStringLiteral("Quarvel Dravonis"));
+}
+
 } // namespace
 } // namespace quarvel::test
