@@ -14,6 +14,7 @@
 #include "ParagraphCheck.h"
 #include "ParagraphReader.h"
 #include "Preface.h"
+#include "SourceLines.h"
 #include "WordCheck.h"
 
 #include <memory>
@@ -191,6 +192,9 @@ CheckResult CheckDataFolder(Folder& folder) {
     }
     if (CheckFileBytes(folder, prefaceFile, findings))
         CheckPreface(folder, findings);
+    // Faults of the index that come from its source list are told where the teacher wrote them.
+    if (index)
+        findings.Relocate(indexFile, SourceList, SourceLinesOfIndex(folder, index->pairs, findings));
     findings.Sort();
     return result;
 }

@@ -66,6 +66,18 @@ std::size_t Findings::WarningCount() const {
     return n;
 }
 
+void Findings::Relocate(std::string_view from, std::string_view to,
+                        const std::map<std::size_t, std::size_t>& lines) {
+    for (Finding& finding : all_) {
+        const auto at = lines.find(finding.line);
+        if (finding.file != from || at == lines.end())
+            continue;
+        finding.message += " (" + finding.file + ":" + std::to_string(finding.line) + ")";
+        finding.file = to;
+        finding.line = at->second;
+    }
+}
+
 void Findings::Sort() {
     // Each note of findings not kept stands after the last one kept of its kind: same line, found
     // later.

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Findings.h"
+#include "Folder.h"
+#include "IndexCheck.h"
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+namespace quarvel::datacheck {
+
+// The source list the index is written from, when the folder holds it.
+constexpr const char* SourceList = "headwords.txt";
+
+// The line of headwords.txt that each line of the index comes from (its key line and its form
+// list alike), when the folder holds the source list and the index holds its headwords, key for
+// key, in its order; empty otherwise. A list that cannot be read, or that has faults, is a note;
+// one whose headwords are not those of the index is a warning, as the index is then out of date.
+std::map<std::size_t, std::size_t> SourceLinesOfIndex(Folder& folder,
+                                                      const std::vector<IndexPair>& pairs,
+                                                      Findings& findings);
+
+} // namespace quarvel::datacheck
