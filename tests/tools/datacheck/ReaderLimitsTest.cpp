@@ -85,6 +85,18 @@ TEST(ReaderLimits, WhatTheReaderRefusesIsAFault) {
          },
          {"quarvel.txt:39997: 3 lines after the end of paragraph 9999; the reader never shows "
           "them"}},
+        {"a line of the title file over its limit",
+         [](DataSet& d) { d.title = {"EPISTULA", std::string(201, 'x')}; },
+         {"quatitle.txt: line 2 is longer than the reader shows (at most 200 bytes)"}},
+        {"a title file written in UTF-8",
+         [](DataSet& d) { d.title = {"EPISTULA", "T\xC4\x81sc\xC5\x8D"}; },
+         // The second bytes of a and o with macrons are two of the five the code page leaves
+         // undefined.
+         {"quatitle.txt:2: byte 0x81 at column 3 is not defined in code page 1252",
+          "quatitle.txt:2: byte 0x8D at column 7 is not defined in code page 1252",
+          "quatitle.txt:2: the file is written in UTF-8 (the bytes \"\\xC4\\x81\" at column 2 are one "
+          "character), not in code page 1252, which the reader reads and would show them as two; "
+          "convert it with: quarvel-import --convert quatitle.txt"}},
         {"a lexicon line over the limit",
          [](DataSet& d) { d.lexicon.push_back(OverShown); },
          {"qualex.txt: line 4 is longer than the reader shows (at most 20000 bytes)"}},
