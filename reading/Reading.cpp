@@ -64,11 +64,14 @@ void Reading::ReadParagraph() {
 void Reading::StepForward() {
     // A file changed since it was opened is read anew up to where the reading stands, so that
     // the next paragraph is one version's and not the old file's bytes joined to the new one's,
-    // and its paragraphs are counted anew before the step asks whether there is a next one.
+    // before the step asks whether there is a next one.
     if (reader_.TextChanged())
         reader_.SeekParagraph(Para);
-    if (Para >= ParaCount())
+    // The last paragraph is the one that nothing follows; the file is not counted for a step.
+    if (reader_.AtLastParagraph())
         return;
+    if (Para >= MostParagraphs)
+        ParaCount(); // which names the fault of a file of more paragraphs than a reading has
     HideBoxOnShow();
     ReadParagraph();
 }

@@ -24,9 +24,9 @@ public:
     // Latin text on show, the reading's own title taken when its folder has one, captions of the
     // current language applied, paragraph 1 read.
     void StartReading();
-    // The next paragraph, unless the last paragraph is on show; when the file has changed since
-    // it was opened, it is reopened, its paragraphs counted anew and the paragraphs before the
-    // next passed over, as a jump does.
+    // The next paragraph, unless the last paragraph of the file is on show; when the file has
+    // changed since it was opened, it is reopened and the paragraphs before the next passed
+    // over, as a jump does. Throws DataFileError past paragraph MostParagraphs.
     void StepForward();
     // The paragraph before, unless paragraph 1 is on show; reopens the file.
     void StepBack();
@@ -37,8 +37,9 @@ public:
     void ToggleView();
 
     // The number of paragraphs, the last that a step forward or a jump can reach: as many as the
-    // paragraph file held when it was last opened or found changed (21 in the shipped reading).
-    std::int16_t ParaCount() const { return reader_.ParagraphCount(); }
+    // paragraph file holds (21 in the shipped reading). Throws DataFileError when it holds more
+    // than MostParagraphs.
+    std::int16_t ParaCount() { return reader_.ParagraphCount(); }
 
     // The paragraph counter: paragraphs consumed since the file was last opened.
     std::int16_t Para = 0;

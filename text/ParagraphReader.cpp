@@ -43,9 +43,20 @@ std::int16_t CountParagraphs(Folder& folder) {
 }
 
 void ParagraphReader::OpenText() {
-    // Opened before the count, so that a change made while counting is seen at the next move.
     file_.emplace(folder_, FileName, ShownLine);
-    count_ = CountParagraphs(folder_);
+}
+
+bool ParagraphReader::AtLastParagraph() {
+    return !file_ || file_->AtEnd();
+}
+
+std::int16_t ParagraphReader::ParagraphCount() {
+    if (TextChanged())
+        count_ = 0;
+    // Counted through a reader of its own, so that the reading's place in the file stays.
+    if (count_ == 0)
+        count_ = CountParagraphs(folder_);
+    return count_;
 }
 
 void ParagraphReader::CloseText() {
@@ -62,11 +73,10 @@ bool ParagraphReader::TextChanged() {
 }
 
 void ParagraphReader::SeekParagraph(std::int16_t para) {
-    const bool changed = TextChanged();
+    if (TextChanged())
+        count_ = 0;
     CloseText();
-    file_.emplace(folder_, FileName, ShownLine);
-    if (changed)
-        count_ = CountParagraphs(folder_);
+    OpenText();
     // Whole paragraphs are passed over by the rules that reading them uses, so a notes line that
     // begins with "*" does not count as the end of a paragraph.
     for (std::int16_t passed = 0; passed < para; ++passed) {

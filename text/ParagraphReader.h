@@ -23,14 +23,12 @@ public:
 
     ParagraphReader(Folder& folder, ReadingDisplay& display) : folder_(folder), display_(display) {}
 
-    // Opens quarvel.txt and counts its paragraphs; the next read returns line 1. Throws
-    // DataFileError when the file holds more than MostParagraphs.
+    // Opens quarvel.txt; the next read returns line 1.
     void OpenText();
     // Closes the file.
     void CloseText();
     // Reopens the file and passes over the first para paragraphs, so that the next ReadNotes reads
-    // the notes of paragraph para + 1 (none are passed over when para is 0 or less). When the
-    // file has changed since it was last opened, its paragraphs are counted anew.
+    // the notes of paragraph para + 1 (none are passed over when para is 0 or less).
     void SeekParagraph(std::int16_t para);
     // Reads a notes section with its end line into the notes box, long-vowel marks expanded.
     // viewMode 0 means the notes box is the one on show.
@@ -40,9 +38,12 @@ public:
     void ReadText(std::int16_t viewMode, std::int16_t& para);
     // True when quarvel.txt has changed on disk since it was last opened.
     bool TextChanged();
-    // The paragraphs of the file as last counted: those that end with their "*" line, and one
-    // more when lines follow the last of them (a paragraph that the file cuts short).
-    std::int16_t ParagraphCount() const { return count_; }
+    // True when nothing follows the paragraph read last: it is the last of the file.
+    bool AtLastParagraph();
+    // The paragraphs of the file (CountParagraphs), counted when first asked for and again when
+    // the file has changed since; the start and the steps never need them, so that they read no
+    // more of the file than their paragraphs. Throws DataFileError as CountParagraphs does.
+    std::int16_t ParagraphCount();
 
     // The line most recently read, without its line end; of an end line only its mark, as the
     // rest of it is never shown and not held.
@@ -64,7 +65,7 @@ private:
     // Where a section's lines are gathered before they go to their box; it lives as long as the
     // reader, so that a long paragraph does not grow a new string on every read.
     std::string section_;
-    // The paragraphs counted when the file was last opened or found changed.
+    // The paragraphs last counted, while the file has not changed since (0: not counted).
     std::int16_t count_ = 0;
     // Whether the last notes read ended with their end line, rather than with the file.
     bool notesEnded_ = false;

@@ -94,8 +94,8 @@ TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
         ExpectInvariants("forward to " + std::to_string(i));
         EXPECT_EQ(reading.Para, i);
     }
-    // The start opens the file to read it and once more to count its paragraphs.
-    EXPECT_EQ(Opens(), 2);
+    // Neither the start nor a step counts the paragraphs: the file is opened once.
+    EXPECT_EQ(Opens(), 1);
     display.Calls.clear();
     reading.StepForward();
     EXPECT_TRUE(display.Calls.empty()) << "a step at 21 touches nothing";
@@ -105,11 +105,11 @@ TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
         ExpectInvariants("back to " + std::to_string(i));
         EXPECT_EQ(reading.Para, i);
     }
-    EXPECT_EQ(Opens(), 22);
+    EXPECT_EQ(Opens(), 21);
     display.Calls.clear();
     reading.StepBack();
     EXPECT_TRUE(display.Calls.empty()) << "a step at 1 touches nothing";
-    EXPECT_EQ(Opens(), 22);
+    EXPECT_EQ(Opens(), 21);
 }
 
 TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
@@ -186,13 +186,24 @@ TEST(ReadingOfAnyLength, RefusesOneParagraphOverTheMost) {
     RecordingCaptions title, main;
     InterfaceLanguage language{flags, title, main};
     Reading reading{flags, language, folder, display, main};
-    try {
-        reading.StartReading();
-        FAIL() << "a reading of 10000 paragraphs was taken";
-    } catch (const DataFileError& e) {
-        EXPECT_STREQ(e.what(), "quarvel.txt: the file holds more than 9999 paragraphs; a reading "
-                               "has at most 9999");
+    const char* const message =
+        "quarvel.txt: the file holds more than 9999 paragraphs; a reading has at most 9999";
+    // The start reads paragraph 1 alone; the prompt's range and a step past the most name the
+    // fault.
+    reading.StartReading();
+    for (const char* what : {"the count", "a step past the most"}) {
+        try {
+            if (what[0] == 't')
+                reading.ParaCount();
+            else
+                for (int step = 1; step <= MostParagraphs; ++step)
+                    reading.StepForward();
+            FAIL() << what << ": a reading of 10000 paragraphs was taken";
+        } catch (const DataFileError& e) {
+            EXPECT_STREQ(e.what(), message) << what;
+        }
     }
+    EXPECT_EQ(reading.Para, MostParagraphs);
 }
 
 TEST(ReadingOfAnyLength, CountsAParagraphThatTheFileCutsShort) {

@@ -117,9 +117,7 @@ TEST_F(ParagraphReaderTest, SeekPassesOverWholeParagraphs) {
         EXPECT_EQ(Notes(), "note " + std::to_string(expected) + "\r\n") << skip;
         EXPECT_EQ(Latin(), "textus " + std::to_string(expected) + "\r\n") << skip;
     }
-    // Once to read and once to count at the start, then once a seek: the file has not changed,
-    // so it is not counted again.
-    EXPECT_EQ(folder.OpenCount("quarvel.txt"), 6);
+    EXPECT_EQ(folder.OpenCount("quarvel.txt"), 5);
 }
 
 TEST_F(ParagraphReaderTest, SeekLandsWhereForwardReadingWouldWithStarredNotes) {
