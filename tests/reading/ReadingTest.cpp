@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quarvel {
 namespace {
 
@@ -178,6 +180,16 @@ TEST(ReadingOfAnyLength, FollowsTheNumberOfParagraphsOfItsFile) {
     }
 }
 
+// The message a reading of more paragraphs than the most is told with.
+std::string FaultOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DataFileError& e) {
+        return e.what();
+    }
+    return "no fault";
+}
+
 TEST(ReadingOfAnyLength, RefusesOneParagraphOverTheMost) {
     MemoryFolder folder;
     folder.Put("quarvel.txt", Paragraphs(MostParagraphs + 1));
@@ -186,23 +198,17 @@ TEST(ReadingOfAnyLength, RefusesOneParagraphOverTheMost) {
     RecordingCaptions title, main;
     InterfaceLanguage language{flags, title, main};
     Reading reading{flags, language, folder, display, main};
-    const char* const message =
+    const std::string message =
         "quarvel.txt: the file holds more than 9999 paragraphs; a reading has at most 9999";
-    // The start reads paragraph 1 alone; the prompt's range and a step past the most name the
-    // fault.
+    // The start reads paragraph 1 alone; the prompt's range names the fault.
     reading.StartReading();
-    for (const char* what : {"the count", "a step past the most"}) {
-        try {
-            if (what[0] == 't')
-                reading.ParaCount();
-            else
-                for (int step = 1; step <= MostParagraphs; ++step)
-                    reading.StepForward();
-            FAIL() << what << ": a reading of 10000 paragraphs was taken";
-        } catch (const DataFileError& e) {
-            EXPECT_STREQ(e.what(), message) << what;
-        }
-    }
+    EXPECT_EQ(FaultOf([&] { reading.ParaCount(); }), message);
+    EXPECT_EQ(FaultOf([&] { reading.GoToParagraph("2"); }), message);
+    // So does a step past the most.
+    for (int step = 2; step <= MostParagraphs; ++step)
+        reading.StepForward();
+    EXPECT_EQ(reading.Para, MostParagraphs);
+    EXPECT_EQ(FaultOf([&] { reading.StepForward(); }), message);
     EXPECT_EQ(reading.Para, MostParagraphs);
 }
 
