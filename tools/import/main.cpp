@@ -15,6 +15,8 @@
 #include "SourceParser.h"
 #include "Uncovered.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,9 +34,11 @@ using namespace quarvel;
 constexpr std::uintmax_t LargestText = 64u << 20;
 
 std::string ReadWhole(const std::string& path) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(path + ": the file cannot be opened");
+        throw std::runtime_error(path + ": the file cannot be opened" +
+                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
     std::string bytes;
     char buf[65536];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
