@@ -31,6 +31,9 @@ std::string Encode(std::size_t number, std::string_view line, LongVowels vowels,
         return {};
     }
     EncodedLine encoded = EncodeCp1252(decoded.text, vowels);
+    if (encoded.bytes.size() > ShownLine.bytes)
+        faults.push_back(at + "the line is longer than the reader shows (at most " +
+                         std::to_string(ShownLine.bytes) + " bytes in code page 1252)");
     for (const Refusal& r : encoded.refused)
         faults.push_back(at + "\"" + Utf8(r.character) + "\" (" + CodePoint(r.character) +
                          ") at column " + std::to_string(r.column) +
@@ -98,6 +101,17 @@ void CheckMarker(std::size_t number, std::string_view line, bool notes,
                               "vowels with macrons, or plain");
 }
 
+// Adds a line of bytes (with its CR LF) to the size of its section; a fault at the line that
+// makes the section larger than the reader shows.
+void CheckSection(std::size_t number, std::size_t& size, std::size_t bytes, const char* what,
+                  std::vector<std::string>& faults) {
+    const bool within = size <= LargestSection;
+    size += bytes + 2;
+    if (within && size > LargestSection)
+        faults.push_back(std::to_string(number) + ": " +
+                         SectionTooLarge(number, std::string(what) + " of its paragraph"));
+}
+
 } // namespace
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
@@ -132,14 +146,19 @@ Imported ImportText(const std::vector<std::string>& lines) {
         Paragraph& paragraph = paragraphs[p];
         paragraph.notes.Trim();
         paragraph.latin.Trim();
+        std::size_t size = 0;
         for (const auto& [number, line] : paragraph.notes.lines) {
             CheckMarker(number, line, true, result.faults);
-            result.text += Encode(number, line, LongVowels::Marks, result.faults) + "\r\n";
+            const std::string bytes = Encode(number, line, LongVowels::Marks, result.faults);
+            CheckSection(number, size, bytes.size(), "notes", result.faults);
+            result.text += bytes + "\r\n";
         }
         result.text += "#\r\n";
+        size = 0;
         for (const auto& [number, line] : paragraph.latin.lines) {
             CheckMarker(number, line, false, result.faults);
             std::string bytes = Encode(number, line, LongVowels::Plain, result.faults);
+            CheckSection(number, size, bytes.size(), "Latin text", result.faults);
             result.text += bytes + "\r\n";
             result.latin.push_back({number, p + 1, std::move(bytes)});
         }

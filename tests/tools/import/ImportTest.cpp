@@ -84,6 +84,25 @@ TEST(ImportText, RefusesWhatTheReaderCannotHoldWithItsLine) {
         EXPECT_EQ(ImportText(SplitLines(row.text)).faults, row.faults) << row.name;
 }
 
+TEST(ImportText, RefusesWhatTheReaderWouldRefuseToShow) {
+    const std::string longLine(20001, 'a');
+    EXPECT_EQ(ImportText(SplitLines("## 1\n" + longLine + "\n")).faults,
+              Lines{"2: the line is longer than the reader shows (at most 20000 bytes in code page "
+                    "1252)"});
+    // The limit is of the code page's bytes: 15,000 long vowels are 30,000 bytes of UTF-8, and
+    // 15,000 bytes of the Latin text.
+    std::string macrons;
+    for (int i = 0; i < 15000; ++i)
+        macrons += "\u0101";
+    EXPECT_EQ(ImportText(SplitLines("## 1\n" + macrons + "\n")).faults, Lines{});
+    std::string notes = "## 1\nArma\n### n\n";
+    for (int line = 0; line < 60; ++line)
+        notes += std::string(19998, 'x') + "\n";
+    EXPECT_EQ(ImportText(SplitLines(notes)).faults,
+              Lines{"56: line 56 makes the notes of its paragraph longer than the reader shows (at "
+                    "most 1048576 bytes)"});
+}
+
 TEST(ImportText, RefusesOneParagraphOverTheMost) {
     std::string text;
     for (int n = 1; n <= 10000; ++n)
