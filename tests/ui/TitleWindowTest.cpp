@@ -2,6 +2,7 @@
 #include "ReaderTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -154,6 +155,22 @@ TEST_F(TitleWindowTest, KeepsTheShippedTitleWithoutOneOfTheReadingsOwn) {
     StartReader();
     EXPECT_EQ(Title().line1()->text(), QStringLiteral("QUARVEL  DRAVONIS"));
     EXPECT_EQ(Title().windowTitle(), QStringLiteral("Quarvel Dravonis"));
+    EXPECT_EQ(Title().line1()->font().pointSize(), 24) << "the shipped title in the table's font";
+}
+
+// A title longer than the line is shown in a smaller font, whole; a short one in the table's.
+TEST_F(TitleWindowTest, FitsALongTitleToItsLine) {
+    data.Write("quatitle.txt", "EPISTULA  LUCII  VEBRII  TASCONIS  AD  FILIUM  SUUM\r\nTasco\r\n"
+                               "A LETTER\r\nTasco\r\n");
+    StartReader();
+    QLabel* line = Title().line1();
+    EXPECT_LT(line->font().pointSize(), 24);
+    EXPECT_GE(line->font().pointSize(), 8);
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    EXPECT_TRUE(line->font().bold()) << "only the size changes";
+    Key(&Title(), Qt::Key_F5);
+    EXPECT_EQ(line->text(), QStringLiteral("A LETTER"));
+    EXPECT_EQ(line->font().pointSize(), 24);
 }
 
 } // namespace
