@@ -15,12 +15,9 @@
 #include "SourceParser.h"
 #include "Uncovered.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,21 +30,18 @@ using namespace quarvel;
 // A teacher's text is read whole before anything is written; this is far beyond any text.
 constexpr std::uintmax_t LargestText = 64u << 20;
 
+// The whole file, opened as the reader opens its data files: a folder, a pipe, a device or a
+// socket is refused rather than waited on or read without end.
 std::string ReadWhole(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": the file cannot be opened" +
-                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+    WorkingFolder folder;
+    const std::unique_ptr<ByteSource> source = folder.Open(path);
     std::string bytes;
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+    std::vector<char> block(256 * 1024);
+    while (const std::size_t n = source->Read(block.data(), block.size())) {
+        bytes.append(block.data(), n);
         if (bytes.size() > LargestText)
             throw std::runtime_error(path + ": the file is larger than 64 MiB, more than a text");
     }
-    if (in.bad())
-        throw std::runtime_error(path + ": the file cannot be read");
     return bytes;
 }
 

@@ -3,7 +3,7 @@
 # The importer as a teacher runs it: a text of two paragraphs in UTF-8, with macrons and curly
 # quotes, becomes a reading that the data checker passes; the words without a headword are
 # listed; a character the code page lacks is refused with its line and nothing is written; a run
-# killed before it ends leaves the old file whole.
+# killed before it ends leaves the old file whole, and a pipe is refused as the text.
 # Usage: import_program.sh quarvel-import quarvel-hdwgen quarvel-datacheck
 set -u
 import=$1 hdwgen=$2 datacheck=$3
@@ -64,21 +64,34 @@ status=$?
 1 fault in bad.md; nothing was written' ] || fail "the refusal said: $out"
 cmp -s quarvel.txt good.txt || fail "a refused text changed quarvel.txt"
 
-# A run killed while it reads the text (here from a pipe that is never closed) writes nothing:
-# the old file stays whole and no half-written file is left beside it.
-mkfifo slow.md
-"$import" slow.md . >/dev/null 2>&1 &
-pid=$!
-exec 3>slow.md
-printf '## 1\nArma\n' >&3
-sleep 0.3
-kill -9 "$pid"
-wait "$pid" 2>/dev/null
-exec 3>&-
-cmp -s quarvel.txt good.txt || fail "a killed run changed quarvel.txt"
-left=$(ls -A | grep -v -x -e quarvel.txt -e good.txt -e expected.txt -e epistula.md -e bad.md \
-    -e slow.md -e headwords.txt -e qualex.txt -e preface.doc -e quahdwds.dat -e quaforms.dat)
-[ -z "$left" ] || fail "a killed run left $left"
+# A text that is not a regular file (a pipe here) is refused, not waited on.
+mkfifo pipe.md
+out=$(timeout 10 "$import" pipe.md . 2>&1)
+status=$?
+[ "$status" -eq 2 ] || fail "a pipe as the text ended with status $status: $out"
+cmp -s quarvel.txt good.txt || fail "a refused pipe changed quarvel.txt"
+
+# Runs killed at moments through their work on a text of 9,000 paragraphs (28 MB) leave
+# quarvel.txt either as it was or whole as a run to its end writes it, never in part.
+awk 'BEGIN { for (p = 1; p <= 9000; p++) {
+    print "## " p
+    for (i = 0; i < 20; i++) print "Gallia est omnis divisa in partes tres, quarum unam incolunt Belgae."
+    print "### Notae"
+    for (i = 0; i < 20; i++) print "sal\305\253tem d\304\253cit: \342\200\230sends greeting\342\200\231."
+} }' >big.md
+mkdir whole
+"$import" big.md whole >/dev/null || fail "the long text was not imported"
+for delay in 0.02 0.1 0.2 0.3 0.4 0.6; do
+    cp good.txt quarvel.txt
+    "$import" big.md . >/dev/null 2>&1 &
+    pid=$!
+    sleep "$delay"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    cmp -s quarvel.txt good.txt || cmp -s quarvel.txt whole/quarvel.txt ||
+        fail "a run killed after $delay s left quarvel.txt neither old nor whole"
+done
+cp good.txt quarvel.txt
 
 # A data file written in UTF-8 is converted in place.
 printf 'f\xc4\xablius, -\xc4\xab, m.: son\n' >lexicon.txt
