@@ -207,8 +207,11 @@ CheckResult CheckDataFolder(Folder& folder) {
         CheckPreface(folder, findings);
     CheckTitle(folder, findings);
     // Faults of the index that come from its source list are told where the teacher wrote them.
-    if (index)
-        findings.Relocate(indexFile, SourceList, SourceLinesOfIndex(folder, index->pairs, findings));
+    if (index) {
+        const SourceLines lines = SourceLinesOf(folder, index->pairs, findings);
+        findings.Relocate(indexFile, SourceList, lines.index);
+        findings.Relocate(FormFile, SourceList, lines.forms);
+    }
     findings.Sort();
     return result;
 }

@@ -69,8 +69,10 @@ std::size_t Findings::WarningCount() const {
 void Findings::Relocate(std::string_view from, std::string_view to,
                         const std::map<std::size_t, std::size_t>& lines) {
     for (Finding& finding : all_) {
-        const auto at = lines.find(finding.line);
-        if (finding.file != from || at == lines.end())
+        if (finding.file != from || finding.line == 0)
+            continue;
+        auto at = lines.upper_bound(finding.line);
+        if (at == lines.begin() || (--at)->second == 0)
             continue;
         finding.message += " (" + finding.file + ":" + std::to_string(finding.line) + ")";
         finding.file = to;

@@ -2,7 +2,9 @@
 #include "SourceLines.h"
 
 #include "DataFileError.h"
+#include "FormFile.h"
 #include "LexiconLookup.h"
+#include "LineReader.h"
 #include "SourceParser.h"
 
 #include <optional>
@@ -28,11 +30,31 @@ std::optional<hdwgen::ParsedSource> ParsedList(Folder& folder, Findings& finding
     return std::nullopt;
 }
 
+// The form file's lines by the block they stand in, when its blocks are the headwords' in order.
+std::map<std::size_t, std::size_t> FormLines(Folder& folder, const hdwgen::ParsedSource& parsed) {
+    std::map<std::size_t, std::size_t> lines;
+    try {
+        LineReader file(folder, FormFile, ShownLine);
+        std::size_t block = 0;
+        while (!file.AtEnd()) {
+            const std::string_view line = file.NextLine();
+            if (line.empty() || line[0] != '@')
+                continue;
+            if (block == parsed.lines.size() || line.substr(1) != parsed.lines[block].key)
+                return {};
+            // A block's lines, from its "@" line to the next block, come from its headword.
+            lines[file.LineNumber()] = parsed.lines[block++].number;
+        }
+    } catch (const DataFileError&) {
+        // The form file's own check tells what is wrong with it.
+        return {};
+    }
+    return lines;
+}
+
 } // namespace
 
-std::map<std::size_t, std::size_t> SourceLinesOfIndex(Folder& folder,
-                                                      const std::vector<IndexPair>& pairs,
-                                                      Findings& findings) {
+SourceLines SourceLinesOf(Folder& folder, const std::vector<IndexPair>& pairs, Findings& findings) {
     const std::optional<hdwgen::ParsedSource> parsed = ParsedList(folder, findings);
     if (!parsed)
         return {};
@@ -45,11 +67,13 @@ std::map<std::size_t, std::size_t> SourceLinesOfIndex(Folder& folder,
                           ", which is out of date; write it anew with quarvel-hdwgen");
         return {};
     }
-    std::map<std::size_t, std::size_t> lines;
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        lines[pairs[k].keyLine] = parsed->lines[k].number;
-        lines[pairs[k].keyLine + 1] = parsed->lines[k].number;
-    }
+    SourceLines lines;
+    // A pair's two lines come from its headword; a line after the last pair from none.
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+        lines.index[pairs[k].keyLine] = parsed->lines[k].number;
+    if (!pairs.empty())
+        lines.index[pairs.back().keyLine + 2] = 0;
+    lines.forms = FormLines(folder, *parsed);
     return lines;
 }
 

@@ -25,7 +25,7 @@ struct SourceRow {
     std::vector<std::string> expected;
 };
 
-TEST(SourceLines, FaultsOfTheIndexAreToldAtTheLineOfTheSourceList) {
+TEST(SourceLines, FindingsOfTheGeneratedFilesAreToldAtTheLineOfTheSourceList) {
     const SourceRow rows[] = {
         {"AMisspeltKey",
          [](DataSet& d, std::vector<std::string>& source) {
@@ -43,6 +43,13 @@ TEST(SourceLines, FaultsOfTheIndexAreToldAtTheLineOfTheSourceList) {
          {"headwords.txt:5: \"~\" at column 4 is followed by \"b\", not by a lower-case vowel "
           "(quahdwds.dat:5)",
           "headwords.txt:5: key \"can~b\" begins no line of qualex.txt (quahdwds.dat:5)"}},
+        {"AFormMarkedOtherwiseThanTheLexicon",
+         [](DataSet& d, std::vector<std::string>& source) {
+             d.forms[5] = "v~iri gen sg";
+             source[3] = "vir | n2 | vir v~iri m";
+         },
+         {"headwords.txt:4: warning: \"v~iri\" is marked otherwise than \"vir~i\" on line 2 of "
+          "qualex.txt, and no form of the file is marked so (quaforms.dat:6)"}},
         {"AnIndexOutOfDate",
          [](DataSet& d, std::vector<std::string>&) {
              d.index[2] = "vyr";
