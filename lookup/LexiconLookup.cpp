@@ -5,6 +5,7 @@
 #include "DataFileError.h"
 #include "FirstLines.h"
 #include "FormFile.h"
+#include "FormOffsets.h"
 #include "LineReader.h"
 #include "VowelMarks.h"
 
@@ -57,20 +58,22 @@ private:
     std::string_view part_;
 };
 
-// Adds to matches every pair of the index whose form list holds needle ("/" + word + "/").
-void ReadIndex(Folder& folder, std::string_view needle, KeyMatches& matches) {
+// Adds to matches every pair of the index whose form list holds needle ("/" + word + "/"), and
+// counts the pairs and bytes of the index into shape.
+void ReadIndex(Folder& folder, std::string_view needle, KeyMatches& matches, IndexShape& shape) {
     LineReader index(folder, LexiconLookup::IndexFile, IndexLine);
     const FormSearch search(needle);
     std::string key;
-    while (!index.AtEnd()) {
+    for (; !index.AtEnd(); ++shape.pairs) {
         key.assign(index.NextLine());
         if (index.AtEnd())
             throw DataFileError(LexiconLookup::IndexFile,
                                 "the file ends after line " + std::to_string(index.LineNumber()) +
                                     ", a headword key without its list of forms");
         if (search.In(index.NextLine()))
-            matches.Add(key);
+            matches.Add(key, shape.pairs);
     }
+    shape.bytes = index.Offset();
 }
 
 std::string NotShownLine(std::size_t left, const LanguageTexts& texts) {
@@ -86,6 +89,7 @@ void LexiconLookup::LookUpWord() {
     lookedUp_ = true;
     shown_.clear();
     shownKeys_.clear();
+    shownPairs_.clear();
     left_ = 0;
     miss_ = false;
     lexBox_.Show({});
@@ -95,9 +99,10 @@ void LexiconLookup::LookUpWord() {
     // The lexicon is read for the pairs found before a fault of the index too, and a fault of the
     // lexicon goes first, as when each pair's entry was sought before the next pair was read.
     KeyMatches matches;
+    index_ = {};
     std::exception_ptr failure;
     try {
-        ReadIndex(folder_, Word, matches);
+        ReadIndex(folder_, Word, matches, index_);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -114,6 +119,7 @@ void LexiconLookup::LookUpWord() {
         ExpandVowelMarks(found.lines[i]);
         shown_.push_back({std::move(found.lines[i]), {}});
         shownKeys_.push_back(matches.Keys()[found.keys[i]]);
+        shownPairs_.push_back(matches.FirstPairs()[found.keys[i]]);
     }
     if (!failure && !shown_.empty()) {
         try {
@@ -130,11 +136,14 @@ void LexiconLookup::LookUpWord() {
 void LexiconLookup::FindAnalyses() {
     // Each headword's block once, however often its key is on show.
     std::vector<std::string> keys;
+    std::vector<std::size_t> pairs;
     std::unordered_map<std::string_view, std::size_t> places;
-    for (const std::string& key : shownKeys_)
-        if (places.try_emplace(key, keys.size()).second)
-            keys.push_back(key);
-    const std::vector<FormBlock> blocks = ReadFormBlocks(folder_, keys);
+    for (std::size_t i = 0; i < shownKeys_.size(); ++i)
+        if (places.try_emplace(shownKeys_[i], keys.size()).second) {
+            keys.push_back(shownKeys_[i]);
+            pairs.push_back(shownPairs_[i]);
+        }
+    const std::vector<FormBlock> blocks = ReadFormBlocks(folder_, keys, pairs, index_);
     for (std::size_t i = 0; i < shown_.size(); ++i)
         shown_[i].analyses = AnalysesOf(blocks[places.at(shownKeys_[i])], shownWord_);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
+// The first read after a seek: a page or two, for the few lines usually wanted there.
+constexpr std::size_t SeekRead = 8 * 1024;
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -21,7 +23,7 @@ bool IsLineEnd(char c) {
 
 LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
     : folder_(folder), name_(std::move(name)), limit_(limit), source_(folder.Open(name_)),
-      buf_(BlockSize) {}
+      buf_(BlockSize), nextRead_(BlockSize) {}
 
 bool LineReader::Fill() {
     if (ended_)
@@ -35,7 +37,8 @@ bool LineReader::Fill() {
     if (end_ == buf_.size())
         buf_.resize(buf_.size() * 2);
     char* const read = buf_.data() + end_;
-    std::size_t n = source_->Read(read, buf_.size() - end_);
+    std::size_t n = source_->Read(read, std::min(buf_.size() - end_, nextRead_));
+    nextRead_ = std::min(nextRead_ * 2, BlockSize);
     // The text ends at the end of the file or at a byte 26; nothing behind it is read.
     if (const void* eot = std::memchr(read, EndOfText, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(eot) - read);
@@ -145,6 +148,18 @@ std::size_t LineReader::LineNumber() {
 
 bool LineReader::Changed() {
     return source_->Changed();
+}
+
+bool LineReader::SeekTo(std::size_t offset) {
+    if (!source_->Seek(offset))
+        return false;
+    offset_ = lineStart_ = offset;
+    pos_ = end_ = 0;
+    ended_ = false;
+    nextRead_ = SeekRead;
+    lines_ = 0;
+    counted_ = offset == 0;
+    return true;
 }
 
 void LineReader::TooLong() {

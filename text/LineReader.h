@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ public:
     std::size_t LineNumber();
     // True when the file has changed on disk since it was opened.
     bool Changed();
+    // Moves to the offset of the file: the next line is read from there, in small reads that
+    // grow to the block, so that a few lines cost a few pages. Lines are counted again from the
+    // file's start when a number is asked for. False, and nothing moved, when the file cannot be
+    // moved in.
+    bool SeekTo(std::size_t offset);
+    // The bytes of the file as opened, when its source can tell.
+    std::optional<std::size_t> Size() { return source_->Size(); }
+    // The file offset of the next byte to be taken.
+    std::size_t Offset() const { return offset_ + pos_; }
 
 private:
     friend std::size_t CountLines(Folder& folder, const std::string& name, std::size_t upTo);
@@ -60,6 +70,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    // The most that the next read asks for: less than a block just after a SeekTo.
+    std::size_t nextRead_;
     // The file offset of the buffer's first byte, and of the line taken last.
     std::size_t offset_ = 0;
     std::size_t lineStart_ = 0;
