@@ -99,19 +99,25 @@ std::optional<std::size_t> ParseOffsetEntry(std::string_view line) {
     return Number(line);
 }
 
+std::string OffsetTable(const std::vector<std::size_t>& blockStarts, std::size_t blocksBytes,
+                        IndexShape index) {
+    // The head line holds the file's size, which holds the head line's: a few rounds settle it.
+    const std::size_t entries = blockStarts.size() * OffsetEntryBytes;
+    std::size_t head = Head(index, 0).size();
+    while (Head(index, head + entries + blocksBytes).size() != head)
+        head = Head(index, head + entries + blocksBytes).size();
+    std::string table = Head(index, head + entries + blocksBytes);
+    table.reserve(head + entries);
+    for (std::size_t start : blockStarts)
+        table += Entry(head + entries + start);
+    return table;
+}
+
 std::string WithOffsetTable(std::string_view blocks, IndexShape index) {
     const std::vector<std::size_t> starts = KeyLines(blocks);
     if (starts.size() != index.pairs)
         return std::string(blocks);
-    // The head line holds the file's size, which holds the head line's: a few rounds settle it.
-    const std::size_t table = starts.size() * OffsetEntryBytes;
-    std::size_t head = Head(index, 0).size();
-    while (Head(index, head + table + blocks.size()).size() != head)
-        head = Head(index, head + table + blocks.size()).size();
-    std::string file = Head(index, head + table + blocks.size());
-    file.reserve(head + table + blocks.size());
-    for (std::size_t start : starts)
-        file += Entry(head + table + start);
+    std::string file = OffsetTable(starts, blocks.size(), index);
     file += blocks;
     return file;
 }

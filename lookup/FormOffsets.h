@@ -44,6 +44,11 @@ std::optional<OffsetTableHeadLine> ParseOffsetTableHead(std::string_view line);
 // The offset of an entry line's digits, or nothing when line is not one.
 std::optional<std::size_t> ParseOffsetEntry(std::string_view line);
 
+// The table (its head line and its lines) for blocks of blocksBytes bytes in all, the key line
+// of block N at blockStarts[N] counted from the first block, for an index of the given shape.
+std::string OffsetTable(const std::vector<std::size_t>& blockStarts, std::size_t blocksBytes,
+                        IndexShape index);
+
 // blocks (a form file without a table, lines ending in CR LF) with the table for it put at its
 // head, for an index of the given shape whose pair N has block N.
 std::string WithOffsetTable(std::string_view blocks, IndexShape index);

@@ -49,18 +49,27 @@ bool LineReader::Fill() {
     return n > 0;
 }
 
-std::size_t LineReader::FindLineEnd(std::size_t from) const {
+std::size_t LineReader::FindLineEnd(std::size_t from) {
     // The C library's memchr for each of the two bytes, within a stretch that doubles until one
     // of them is in it: a line costs in proportion to its length, whichever ends the file uses.
+    // While lines end in an LF (alone or after a CR), the LF is looked for in all the bytes
+    // buffered at once, as it stops the search where it stands; after a bare CR, whose file may
+    // have no LF at all, from a short stretch on.
     const char* const p = buf_.data();
-    for (std::size_t stretch = 128; from < end_; from += stretch, stretch *= 2) {
+    for (std::size_t stretch = lfEnds_ ? end_ - from : 128; from < end_;
+         from += stretch, stretch *= 2) {
         const std::size_t n = std::min(stretch, end_ - from);
         const void* lf = std::memchr(p + from, '\n', n);
         const std::size_t before = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) - from : n;
-        if (const void* cr = std::memchr(p + from, '\r', before))
-            return static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-        if (lf)
+        if (const void* cr = std::memchr(p + from, '\r', before)) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+            lfEnds_ = at + 1 < end_ && p[at + 1] == '\n';
+            return at;
+        }
+        if (lf) {
+            lfEnds_ = true;
             return from + before;
+        }
     }
     return end_;
 }
@@ -133,6 +142,11 @@ bool LineReader::SkipTo(char mark) {
         pos_ = end_;
     }
     return false;
+}
+
+void LineReader::SkipLine() {
+    if (!AtEnd())
+        TakeLine(false);
 }
 
 bool LineReader::SkipPast(char mark) {

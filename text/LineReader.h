@@ -33,6 +33,8 @@ public:
     // next (the current line may be it); false when the text ends first. No line passed over is
     // held.
     bool SkipTo(char mark);
+    // Passes over the rest of the line at the cursor and its line end, without holding it.
+    void SkipLine();
     // SkipTo, then passes over the line found as well.
     bool SkipPast(char mark);
     // The number in the file of the line that NextLine returned last.
@@ -55,7 +57,7 @@ private:
     // Reads more of the file behind the bytes not yet taken; false when the text has no more.
     bool Fill();
     // The first CR or LF among the bytes buffered at or after from, or the end of them.
-    std::size_t FindLineEnd(std::size_t from) const;
+    std::size_t FindLineEnd(std::size_t from);
     // Takes the line that begins at the cursor and its line end. A line held stays whole in the
     // buffer and is returned; a line not held is dropped as it is looked through.
     std::string_view TakeLine(bool hold);
@@ -70,6 +72,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    // The last line end found was an LF, or a CR before one.
+    bool lfEnds_ = false;
     // The most that the next read asks for: less than a block just after a SeekTo.
     std::size_t nextRead_;
     // The file offset of the buffer's first byte, and of the line taken last.

@@ -4,6 +4,7 @@
 #include "DataFileError.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace quarvel {
@@ -13,7 +14,7 @@ namespace {
 // A copy of the file taken at the open, so that a Put while it is read changes nothing of it.
 class StringSource : public ByteSource {
 public:
-    StringSource(std::string text, std::size_t chunk, std::shared_ptr<std::size_t> read)
+    StringSource(std::string text, std::size_t chunk, std::shared_ptr<std::atomic<std::size_t>> read)
         : text_(std::move(text)), chunk_(chunk), read_(std::move(read)) {}
     std::size_t Read(char* buf, std::size_t size) override {
         std::size_t n = std::min(size, text_.size() - pos_);
@@ -33,7 +34,7 @@ public:
 private:
     std::string text_;
     std::size_t chunk_;
-    std::shared_ptr<std::size_t> read_;
+    std::shared_ptr<std::atomic<std::size_t>> read_;
     std::size_t pos_ = 0;
 };
 
@@ -46,7 +47,7 @@ std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
     ++opens_[name];
     auto& read = read_[name];
     if (!read)
-        read = std::make_shared<std::size_t>(0);
+        read = std::make_shared<std::atomic<std::size_t>>(0);
     return std::make_unique<StringSource>(it->second, chunk_, read);
 }
 
@@ -57,7 +58,7 @@ int MemoryFolder::OpenCount(const std::string& name) const {
 
 std::size_t MemoryFolder::BytesRead(const std::string& name) const {
     auto it = read_.find(name);
-    return it == read_.end() ? 0 : *it->second;
+    return it == read_.end() ? 0 : it->second->load();
 }
 
 } // namespace quarvel

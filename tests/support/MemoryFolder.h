@@ -5,6 +5,7 @@
 
 #include "Folder.h"
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     std::size_t BytesRead(const std::string& name) const;
 
 private:
-    std::map<std::string, std::shared_ptr<std::size_t>> read_;
+    std::map<std::string, std::shared_ptr<std::atomic<std::size_t>>> read_;
     std::size_t chunk_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> opens_;
