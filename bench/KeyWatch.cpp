@@ -8,7 +8,7 @@
 //   quarvel_key_watch WINDOW KEY RESULT
 //
 // WINDOW is the X window id to send the key to, KEY a key with its modifiers as in "alt+p",
-// "space" or "ctrl+plus", or "doubleclick@X,Y" for a double-click at that point of the window, RESULT where the result is drawn: "same" (the window itself), a
+// "space" or "ctrl+plus", RESULT where the result is drawn: "same" (the window itself), a
 // regular expression of the title of the top-level window that shows it ("^De hoc opere$"), or
 // "gone" (the window is taken off the screen; the time until it is). Prints "key_ms=N" and exits
 // 0, or exits 1 when nothing of the kind happens within five seconds.
@@ -84,32 +84,6 @@ void SendKey(Display* display, Window window, KeyCode code, unsigned state) {
     XFlush(display);
 }
 
-// A double-click of the first button at x, y of the window, as the X server sends a press and
-// a release twice.
-void SendDoubleClick(Display* display, Window window, int x, int y) {
-    XButtonEvent click{};
-    click.display = display;
-    click.window = window;
-    click.root = DefaultRootWindow(display);
-    click.subwindow = None;
-    click.time = CurrentTime;
-    click.x = x;
-    click.y = y;
-    Window child = None;
-    XTranslateCoordinates(display, window, click.root, x, y, &click.x_root, &click.y_root, &child);
-    click.same_screen = True;
-    click.button = Button1;
-    for (int i = 0; i < 2; ++i) {
-        click.type = ButtonPress;
-        click.state = 0;
-        XSendEvent(display, window, True, NoEventMask, reinterpret_cast<XEvent*>(&click));
-        click.type = ButtonRelease;
-        click.state = Button1Mask;
-        XSendEvent(display, window, True, NoEventMask, reinterpret_cast<XEvent*>(&click));
-    }
-    XFlush(display);
-}
-
 std::string Title(Display* display, Window window) {
     char* name = nullptr;
     std::string title;
@@ -141,9 +115,7 @@ int main(int argc, char** argv) {
     }
     KeyCode code = 0;
     unsigned state = 0;
-    int clickX = -1, clickY = -1;
-    const bool click = std::sscanf(argv[2], "doubleclick@%d,%d", &clickX, &clickY) == 2;
-    if (!click && !ParseKey(display, argv[2], code, state)) {
+    if (!ParseKey(display, argv[2], code, state)) {
         std::fprintf(stderr, "unknown key %s\n", argv[2]);
         return 2;
     }
@@ -182,10 +154,7 @@ int main(int argc, char** argv) {
     constexpr double Limit = 5000;
     std::map<Window, bool> isResult;
     const Clock::time_point start = Clock::now();
-    if (click)
-        SendDoubleClick(display, target, clickX, clickY);
-    else
-        SendKey(display, target, code, state);
+    SendKey(display, target, code, state);
     double drawn = -1;
     while (NextEvent(display, event, drawn < 0 ? Limit - MillisSince(start)
                                                : drawn + Still - MillisSince(start))) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a lookup through the window: the least a Qt Widgets program does to show a text,
-// take a double-click on a word of it and set a given text into a box below, which the reader's
+// take Return (or a double-click) on it and set a given text into a box below, which the reader's
 // own lookup does besides reading its files. The box's text is the file named on the command
 // line, as code page 1252 taken by the bytes; the window is of the reading window's size, its
 // text box and box where the reader has them.
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -19,7 +20,9 @@ class DoubleClick : public QObject {
 public:
     DoubleClick(QPlainTextEdit& box, QString text) : box_(box), text_(std::move(text)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick)
+        const bool enter = event->type() == QEvent::KeyPress &&
+                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return;
+        if (enter || event->type() == QEvent::MouseButtonDblClick)
             box_.setPlainText(text_);
         return QObject::eventFilter(watched, event);
     }
@@ -50,6 +53,8 @@ int main(int argc, char** argv) {
     box.setGeometry(24, 296, 473, 41);
     DoubleClick filter(box, entries);
     text.viewport()->installEventFilter(&filter);
+    text.installEventFilter(&filter);
+    text.setFocus();
     window.show();
     return app.exec();
 }
