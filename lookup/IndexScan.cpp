@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -192,9 +193,17 @@ void ScanIndex(Folder& folder, std::string_view needle, KeyMatches& matches, Ind
     std::vector<PartResult> parts(count);
     const std::size_t end = count == 1 ? static_cast<std::size_t>(-1) : size;
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < count; ++i)
-        threads.emplace_back(ScanPart, std::ref(*readers[i]), std::cref(search), size / count * i,
-                             i + 1 == count ? end : size / count * (i + 1), std::ref(parts[i]));
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::size_t from = size / count * i;
+        const std::size_t to = i + 1 == count ? end : size / count * (i + 1);
+        try {
+            threads.emplace_back(ScanPart, std::ref(*readers[i]), std::cref(search), from, to,
+                                 std::ref(parts[i]));
+        } catch (const std::system_error&) {
+            // No thread to be had: the part is read here, after the others have been started.
+            ScanPart(*readers[i], search, from, to, parts[i]);
+        }
+    }
     ScanPart(*readers[0], search, 0, count == 1 ? end : size / count, parts[0]);
     for (std::thread& t : threads)
         t.join();
