@@ -2,17 +2,31 @@
 #include "IrregularVerbs.h"
 
 #include "Adjectives.h"
+#include "ComposedForms.h"
 #include "VerbSystems.h"
+
+#include <utility>
 
 namespace quarvel::hdwgen {
 
 namespace {
 
-// Indicative and subjunctive of sum (SumSlots), then its imperatives.
-constexpr std::string_view kSumIndicativeSubjunctive =
-    "sum es est sumus estis sunt eram er~as erat er~amus er~atis erant er~o eris erit erimus "
-    "eritis erunt sim s~is sit s~imus s~itis sint essem ess~es esset ess~emus ess~etis essent "
-    "esse";
+// The indicative and subjunctive of sum in the order of SumSlots, from the grammar's own table
+// of sum (which the paradigm's perfect system takes too), then its infinitive.
+std::string SumIndicativeSubjunctive() {
+    std::string list;
+    for (const auto& [tense, mood] : {std::pair{"pres", "ind"}, std::pair{"impf", "ind"},
+                                      std::pair{"fut", "ind"}, std::pair{"pres", "subj"},
+                                      std::pair{"impf", "subj"}}) {
+        for (std::string_view form : *grammar::SumForms(tense, mood)) {
+            list += form;
+            list += ' ';
+        }
+    }
+    return list + "esse";
+}
+const std::string kSumIndicativeSubjunctive = SumIndicativeSubjunctive();
+
 constexpr std::string_view kSumImperative = "es este est~o est~o est~ote sunt~o";
 
 // In the order of ActiveSlots and PassiveSlots; "-" where the verb has no form.
