@@ -208,9 +208,7 @@ Forms EoVerb(const Parts& parts, Transitivity t) {
     Append(forms, t == Transitivity::Transitive ? passive : Impersonal(passive));
     Append(forms, PresentParticiple(prefix + "i~ens", prefix + "eunt"));
     Append(forms, prefix + "eund", "~i ~o um ~o", GerundSlots());
-    if (t == Transitivity::Transitive) {
-        Append(forms, Gerundive(prefix + "eundus"));
-    }
+    Append(forms, Gerundive(prefix + "eundus", t));
     const std::string& perfect = parts[2];
     AppendPerfect(forms, perfect);
     if (perfect != "-" && EndsWith(perfect, "ii")) {

@@ -11,7 +11,7 @@ namespace quarvel::hdwgen {
 Forms SumVerb(const Parts& parts);
 
 // Every form of eo or a compound (adeo, redeo, queo) from present, infinitive, perfect, supine;
-// intransitive: impersonal passive only (itur, itum), no declined participle or gerundive.
+// intransitive: impersonal passive only (itur, itum est, eundum est), nothing declined.
 Forms EoVerb(const Parts& parts, Transitivity t = Transitivity::Transitive);
 
 // Every form of fero or a compound (aufero, confero) from present, infinitive, perfect, supine.

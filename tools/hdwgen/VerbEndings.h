@@ -10,8 +10,9 @@ namespace quarvel::hdwgen {
 // The conjugations of regular verbs; ThirdIo is the 3rd conjugation in -io (capio).
 enum class Conjugation { First, Second, Third, ThirdIo, Fourth };
 
-// An intransitive verb has only the impersonal passive (venitur, ventum), no declined perfect
-// passive participle and no declined gerundive.
+// An intransitive verb has only the impersonal passive: the third singular (venitur), the
+// neuter perfect participle (ventum est) and the neuter gerundive (veniendum est), nothing
+// declined.
 enum class Transitivity { Transitive, Intransitive };
 
 // The endings that the present stem of a conjugation takes, blank-separated, with their long

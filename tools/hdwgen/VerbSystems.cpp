@@ -85,9 +85,7 @@ Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transit
                      true, DeclinedSlot(Degree::Positive, Tense::Pres, Voice::Act, Mood::Part));
     const std::string gerund = stem + std::string(endings.gerundStem);
     Append(forms, gerund, "~i ~o um ~o", GerundSlots());
-    if (t == Transitivity::Transitive) {
-        Append(forms, Gerundive(gerund + "us"));
-    }
+    Append(forms, Gerundive(gerund + "us", t));
     return forms;
 }
 
@@ -120,10 +118,7 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
 
 Forms SupineSystem(const std::string& supine, Transitivity t) {
     const std::string stem = Cut(supine, "um", "the supine");
-    Forms forms;
-    if (t == Transitivity::Transitive) {
-        forms = Participle(stem + "us", Tense::Perf, Voice::Pass);
-    }
+    Forms forms = PerfectPassiveParticiple(stem + "us", t);
     Append(forms, FutureParticiple(stem + "~urus"));
     Append(forms, Supines(stem));
     return forms;
@@ -132,6 +127,33 @@ Forms SupineSystem(const std::string& supine, Transitivity t) {
 Forms Participle(const std::string& nominative, Tense tense, Voice voice) {
     return DeclineFirstSecond(nominative, Cut(nominative, "us", "the participle"),
                               DeclinedSlot(Degree::Positive, tense, voice, Mood::Part));
+}
+
+namespace {
+
+// The neuter nominative singular alone of a declined participle or gerundive: the impersonal
+// passive of an intransitive verb (ventum est, eundum est).
+Forms NeuterNominative(const Forms& declined) {
+    Forms forms;
+    for (const Form& form : declined) {
+        if (form.slot.grammaticalCase == Case::Nom && form.slot.number == Number::Sg &&
+            form.slot.gender == Gender::N) {
+            forms.push_back(form);
+        }
+    }
+    return forms;
+}
+
+} // namespace
+
+Forms PerfectPassiveParticiple(const std::string& nominative, Transitivity t) {
+    const Forms declined = Participle(nominative, Tense::Perf, Voice::Pass);
+    return t == Transitivity::Transitive ? declined : NeuterNominative(declined);
+}
+
+Forms Gerundive(const std::string& nominative, Transitivity t) {
+    const Forms declined = Gerundive(nominative);
+    return t == Transitivity::Transitive ? declined : NeuterNominative(declined);
 }
 
 Forms FutureParticiple(const std::string& nominative) {

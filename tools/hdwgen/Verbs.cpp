@@ -142,10 +142,7 @@ Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
         if (parts.size() == 5) {
             // A future participle of its own replaces the one built on the supine.
             const std::string supineStem = Cut(supine, "um", "the supine");
-            supineForms.clear();
-            if (t == Transitivity::Transitive) {
-                supineForms = Participle(supineStem + "us", Tense::Perf, Voice::Pass);
-            }
+            supineForms = PerfectPassiveParticiple(supineStem + "us", t);
             Append(supineForms, Supines(supineStem));
         }
         Append(forms, supineForms);

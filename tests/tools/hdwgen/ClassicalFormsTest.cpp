@@ -229,8 +229,9 @@ const FormsRow kRows[] = {
     {"n~untius: a common noun in -ius has the vocative -ie",
      "n~untius, | n2 | n~untius n~unti~i m\n",
      "n~untius,",
-     {"nuntius", "nuntii", "nuntie"},
-     {"nunti"}},
+     // n~unt~i is its genitive in a single -~i, not a vocative (the form file says which).
+     {"nuntius", "nuntii", "nuntie", "nunti"},
+     {}},
     {"a proper name in -ius has the vocative -~i",
      "G~aius, | n2 | G~aius G~ai~i m\n",
      "G~aius,",
