@@ -211,9 +211,9 @@ Forms EoVerb(const Parts& parts, Transitivity t) {
     Append(forms, Gerundive(prefix + "eundus", t));
     const std::string& perfect = parts[2];
     AppendPerfect(forms, perfect);
-    if (perfect != "-" && EndsWith(perfect, "ii")) {
-        // ii and ivi stand side by side in eo and its compounds.
-        Append(forms, PerfectSystem(Cut(perfect, "i", "the perfect") + "v~i", ""));
+    if (prefix.empty() && perfect != "-" && EndsWith(perfect, "ii")) {
+        // eo has ~iv~i beside i~i; its compounds have -i~i only (redi~i, peri~i; A&G 203.b).
+        Append(forms, PerfectSystem("~iv~i", ""));
     }
     AppendSupine(forms, parts[3], t);
     return forms;

@@ -126,6 +126,8 @@ const MarkedRow kMarked[] = {
      "v~ir~is acc pl"},
     {"v~is: genitive singular v~is", "v~is, | forms | v~is=nom.sg,gen.sg v~ir~is=acc.pl",
      "v~is gen sg"},
+    {"e~o: ~iv~i with its long i", "e~o, | eo | e~o ~ire i~i itum | intr", "~iv~i 1 sg perf act ind"},
+    {"e~o: ~ivisse with its long i", "e~o, | eo | e~o ~ire i~i itum | intr", "~ivisse perf act inf"},
     {"intransitive: serviendum", "servi~o, | v4 | servi~o serv~ire serv~iv~i serv~itum | intr",
      "serviendum nom sg n gerv"},
     {"second declension neuter plural", "bellum, | n2 | bellum bell~i n", "bella acc pl"},
