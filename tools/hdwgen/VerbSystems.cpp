@@ -37,7 +37,7 @@ void AppendContracted(Forms& forms, const std::string& stem) {
         (Unmarked(stem) == "i" ? std::string() : Cut(stem, "i", "the perfect stem")) + "~";
     for (const Ending& ending : PerfectEndings()) {
         if (Unmarked(ending.text).rfind("is", 0) == 0) {
-            forms.push_back({shorter + ending.text, ending.slot});
+            forms.push_back({shorter + ending.text, ending.slot, true});
         }
     }
 }
@@ -102,7 +102,7 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
             const std::string bare = Unmarked(ending.text);
             const bool before = bare.rfind("is", 0) == 0 || bare.rfind("er", 0) == 0;
             if (before && bare != "ere") {
-                forms.push_back({shorter + WithoutFirstLetter(ending.text), ending.slot});
+                forms.push_back({shorter + WithoutFirstLetter(ending.text), ending.slot, true});
             }
         }
     }

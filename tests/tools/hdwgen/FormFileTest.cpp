@@ -318,6 +318,36 @@ TEST(FormFile, AFormOfSeveralSlotsHasALineForEachInGrammarOrder) {
                                                "rosae voc pl"}));
 }
 
+// The lines of one marked form, in the file's order.
+std::vector<std::string> LinesOfForm(const std::string& source, const std::string& marked) {
+    std::vector<std::string> lines;
+    for (const std::string& line : FormLines(source)) {
+        if (line.starts_with(marked + " ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(FormFile, AContractedPerfectComesAfterTheCommonReadingOfItsForm) {
+    struct Row {
+        const char* name;
+        const char* source;
+        const char* marked;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"am~aris: present passive, then the contracted future perfect",
+         "am~o, | v1 | am~o am~are am~av~i am~atum\n", "am~aris",
+         {"am~aris 2 sg pres pass ind", "am~aris 2 sg futp act ind"}},
+        {"d~el~eris: present passive, then the contracted future perfect",
+         "d~ele~o, | v2 | d~ele~o d~el~ere d~el~ev~i d~el~etum\n", "d~el~eris",
+         {"d~el~eris 2 sg pres pass ind", "d~el~eris 2 sg futp act ind"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LinesOfForm(row.source, row.marked), row.lines) << row.name;
+    }
+}
+
 TEST(FormFile, EncliticFormsHaveNoLinesAndNotRemovesEveryLineOfAForm) {
     const IndexResult result =
         BuildIndex("r~es, | n5 | r~es re~i f | not: rebus\n", "s", IndexOptions{true});
