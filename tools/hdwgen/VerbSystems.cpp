@@ -17,9 +17,9 @@ struct Ending {
     Slot slot;
 };
 
-std::vector<Ending> PerfectEndings() {
+std::vector<Ending> PairedPerfectEndings() {
     Forms list;
-    Append(list, "", kPerfectEndings, PerfectSlots());
+    Append(list, "", PerfectEndings(), PerfectSlots());
     std::vector<Ending> endings;
     for (Form& form : list) {
         endings.push_back({std::move(form.marked), form.slot});
@@ -35,7 +35,7 @@ void AppendContracted(Forms& forms, const std::string& stem) {
     // The perfect of e~o is i~i: its stem is the i alone.
     const std::string shorter =
         (Unmarked(stem) == "i" ? std::string() : Cut(stem, "i", "the perfect stem")) + "~";
-    for (const Ending& ending : PerfectEndings()) {
+    for (const Ending& ending : PairedPerfectEndings()) {
         if (Unmarked(ending.text).rfind("is", 0) == 0) {
             forms.push_back({shorter + ending.text, ending.slot, true});
         }
@@ -93,12 +93,12 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
     const std::string stem = Cut(perfect, "i", "the perfect");
     const std::string plain = Unmarked(stem);
     Forms forms;
-    Append(forms, stem, kPerfectEndings, PerfectSlots());
+    Append(forms, stem, PerfectEndings(), PerfectSlots());
     const bool ownV = plain == Unmarked(presentStem);
     if (!ownV && plain.size() >= 2 && EndsWith(stem, "v") &&
         IsShortVowel(plain[plain.size() - 2])) {
         const std::string shorter = Cut(stem, "v", "the perfect stem");
-        for (const Ending& ending : PerfectEndings()) {
+        for (const Ending& ending : PairedPerfectEndings()) {
             const std::string bare = Unmarked(ending.text);
             const bool before = bare.rfind("is", 0) == 0 || bare.rfind("er", 0) == 0;
             if (before && bare != "ere") {
@@ -109,7 +109,7 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
     if (!ownV && EndsWith(stem, "iv")) {
         // audiv- loses its v; the i before a vowel is short: audi~i, audi~erunt.
         const std::string shorter = ShortenedEnd(Cut(stem, "v", "the perfect stem"));
-        Append(forms, shorter, kPerfectEndings, PerfectSlots());
+        Append(forms, shorter, PerfectEndings(), PerfectSlots());
         AppendContracted(forms, shorter);
     }
     AppendContracted(forms, stem);
