@@ -3,7 +3,7 @@
 
 #include "Definitions.h"
 #include "Folder.h"
-#include "InterfaceLanguage.h"
+#include "LanguageFollower.h"
 #include "SharedFlags.h"
 #include "WordAnalyses.h"
 
