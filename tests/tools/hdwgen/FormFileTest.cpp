@@ -136,6 +136,8 @@ const MarkedRow kMarked[] = {
     {"coorior: the infinitive coor~ir~i", "coorior, | dep3io | coorior coor~i coortus coorit~urus | not: coori | also: coor~ir~i=pres.dep.inf", "coor~ir~i pres dep inf"},
     {"ing~ens: ablative ingent~i", "ing~ens, | adj3 | ing~ens ingentis | adv: - | not: ingente",
      "ingent~i abl sg m"},
+    {"coep~i: coeptum is the participle", "coep~i, | v3 | - - coep~i coeptus",
+     "coeptum nom sg n perf pass part"},
     {"intransitive: serviendum", "servi~o, | v4 | servi~o serv~ire serv~iv~i serv~itum | intr",
      "serviendum nom sg n gerv"},
     {"second declension neuter plural", "bellum, | n2 | bellum bell~i n", "bella acc pl"},
@@ -295,6 +297,7 @@ const AbsentRow kAbsent[] = {
      "veni~o, | v4 | veni~o ven~ire v~en~i ventum | intr", "gen sg m gerv"},
     {"intransitive verb: no plural gerundive", "e~o, | eo | e~o ~ire i~i itum | intr",
      "nom pl n gerv"},
+    {"coep~i: no supine", "coep~i, | v3 | - - coep~i coeptus", "acc supine"},
     {"pronominal adjective: no vocative", "~unus, | pronadj | ~unus ~una ~unum", "voc sg m"},
 };
 
