@@ -215,6 +215,14 @@ f~el~icia nom pl n
 f~el~icium gen pl n
 )";
 
+inline constexpr const char* Ultimus = R"(@ultimus,
+ultimus nom sg m sup
+ultima nom sg f sup
+ultimum nom sg n sup
+ultim~i gen sg m sup
+ultim~o adv sup
+)";
+
 inline constexpr const char* Hic = R"(@hic,
 hic nom sg m
 haec nom sg f

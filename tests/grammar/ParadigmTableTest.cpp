@@ -119,6 +119,8 @@ TEST(ParadigmTableTest, EachTableIsHeadedAsADictionaryHeadsTheWord) {
          {"bonus", "bona", "bonum"}},
         {"adjective of one ending", fixtures::Felix, ParadigmKind::Adjective, {"fêlîx"}},
         {"pronoun", fixtures::Hic, ParadigmKind::Adjective, {"hic", "haec", "hoc"}},
+        {"a superlative without a positive", fixtures::Ultimus, ParadigmKind::Adjective,
+         {"ultimus", "ultima", "ultimum"}},
         {"verb", fixtures::Possum, ParadigmKind::Verb, {"possum", "posse", "potuî"}},
         {"indeclinable", fixtures::A, ParadigmKind::Other, {}},
     };

@@ -138,6 +138,10 @@ const MarkedRow kMarked[] = {
      "ingent~i abl sg m"},
     {"coep~i: coeptum is the participle", "coep~i, | v3 | - - coep~i coeptus",
      "coeptum nom sg n perf pass part"},
+    {"ultimus: a superlative", "ultimus, | adj12 | ultimus ultima ultimum | comp: - | sup",
+     "ultimus nom sg m sup"},
+    {"ultimus: its adverb a superlative",
+     "ultimus, | adj12 | ultimus ultima ultimum | comp: - | adv: ultim~o | sup", "ultim~o adv sup"},
     {"intransitive: serviendum", "servi~o, | v4 | servi~o serv~ire serv~iv~i serv~itum | intr",
      "serviendum nom sg n gerv"},
     {"second declension neuter plural", "bellum, | n2 | bellum bell~i n", "bella acc pl"},
@@ -298,6 +302,7 @@ const AbsentRow kAbsent[] = {
     {"intransitive verb: no plural gerundive", "e~o, | eo | e~o ~ire i~i itum | intr",
      "nom pl n gerv"},
     {"coep~i: no supine", "coep~i, | v3 | - - coep~i coeptus", "acc supine"},
+    {"ultimus: no positive", "ultimus, | adj12 | ultimus ultima ultimum | comp: - | sup", "nom sg m"},
     {"pronominal adjective: no vocative", "~unus, | pronadj | ~unus ~una ~unum", "voc sg m"},
 };
 
