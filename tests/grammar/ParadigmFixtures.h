@@ -477,6 +477,18 @@ facta nom sg f perf pass part
 factum nom sg n perf pass part
 )";
 
+// An intransitive verb, as the generator writes it: the impersonal passive only.
+inline constexpr const char* Pugno = R"(@pugn~o,
+pugn~o 1 sg pres act ind
+pugn~at 3 sg pres act ind
+pugn~atur 3 sg pres pass ind
+pugn~ar~i pres pass inf
+pugn~av~i 1 sg perf act ind
+pugn~atum nom sg n perf pass part
+pugnandum nom sg n gerv
+pugn~atum acc supine
+)";
+
 inline constexpr const char* Nolo = R"(@n~ol~o,
 n~ol~o 1 sg pres act ind
 n~olumus 1 pl pres act ind
