@@ -43,15 +43,21 @@ void BuildNoun(TableBuilder& b) {
     }
 }
 
-void BuildAdjective(TableBuilder& b) {
-    b.table.kind = ParadigmKind::Adjective;
-    b.table.columns = {"m", "f", "n"};
+// The degrees ("-" the positive) that the headword has declined forms of.
+std::vector<std::string_view> DegreesOf(const TableBuilder& b) {
     std::vector<std::string_view> degrees;
     for (std::string_view degree : {"-", "comp", "sup"})
         if (std::any_of(b.Slots().begin(), b.Slots().end(), [degree](const Slot& s) {
                 return !s.gender.empty() && s.mood.empty() && FieldMatches(degree, s.degree);
             }))
             degrees.push_back(degree);
+    return degrees;
+}
+
+void BuildAdjective(TableBuilder& b) {
+    b.table.kind = ParadigmKind::Adjective;
+    b.table.columns = {"m", "f", "n"};
+    const std::vector<std::string_view> degrees = DegreesOf(b);
     // Headed by the nominatives of its first degree: the positive, or a superlative's own
     // (ultimus, ultima, ultimum).
     const std::string_view first = degrees.empty() ? "-" : degrees.front();

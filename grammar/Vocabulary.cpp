@@ -65,7 +65,9 @@ constexpr VocabularyWord Words[] = {
 
 } // namespace
 
-std::span<const VocabularyWord> Vocabulary() { return Words; }
+std::span<const VocabularyWord> Vocabulary() {
+    return Words;
+}
 
 const VocabularyWord* FindWord(std::string_view word) {
     const auto* row = std::find_if(std::begin(Words), std::end(Words),
@@ -93,8 +95,9 @@ std::optional<std::size_t> PlaceOf(std::string_view word) {
     const VocabularyWord* row = FindWord(word);
     if (row == nullptr)
         return std::nullopt;
-    return static_cast<std::size_t>(std::count_if(
-        std::begin(Words), row + 1, [row](const VocabularyWord& w) { return w.field == row->field; }));
+    return static_cast<std::size_t>(
+        std::count_if(std::begin(Words), row + 1,
+                      [row](const VocabularyWord& w) { return w.field == row->field; }));
 }
 
 std::string_view Abbreviation(std::string_view word, std::int16_t language) {

@@ -43,10 +43,10 @@ TEST(VocabularyTest, EachWordHasItsFieldAbbreviationsAndHeadings) {
 }
 
 TEST(VocabularyTest, AFieldsWordsAreInTheGrammarsOrder) {
-    EXPECT_EQ(WordsOf(Field::Case), (std::vector<std::string_view>{"nom", "gen", "dat", "acc",
-                                                                   "abl", "voc", "loc"}));
-    EXPECT_EQ(WordsOf(Field::Tense), (std::vector<std::string_view>{"pres", "impf", "fut", "perf",
-                                                                    "plup", "futp"}));
+    EXPECT_EQ(WordsOf(Field::Case),
+              (std::vector<std::string_view>{"nom", "gen", "dat", "acc", "abl", "voc", "loc"}));
+    EXPECT_EQ(WordsOf(Field::Tense),
+              (std::vector<std::string_view>{"pres", "impf", "fut", "perf", "plup", "futp"}));
     EXPECT_EQ(WordsOf(Field::Voice), (std::vector<std::string_view>{"act", "pass", "dep"}));
     EXPECT_EQ(WordAt(Field::Case, 2), "gen");
     EXPECT_EQ(WordAt(Field::Case, 7), "loc");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The paradigm window over the shipped form file, in English: the principal parts and the cells that a
-// grammar prints in two words, as the window shows them for fio, nolo and sum.
+// The paradigm window over the shipped form file, in English: the principal parts and the cells
+// that a grammar prints in two words, as the window shows them for fio, nolo and sum.
 #include "Cp1252.h"
 #include "FormFile.h"
 #include "MemoryFolder.h"
@@ -35,7 +35,8 @@ QString CellText(QTableWidget* table, const QString& rowHeading, const QString& 
         if (table->horizontalHeaderItem(c)->text() != column)
             continue;
         for (int r = 0; r < table->rowCount(); ++r)
-            if (table->verticalHeaderItem(r)->data(Qt::AccessibleTextRole).toString() == rowHeading &&
+            if (table->verticalHeaderItem(r)->data(Qt::AccessibleTextRole).toString() ==
+                    rowHeading &&
                 table->item(r, c) != nullptr)
                 return table->item(r, c)->text();
     }
