@@ -3,7 +3,8 @@
 # Runs the real program under a private X server on the shipped reading: looks up "annos" and
 # opens its paradigm by a double-click on the entry and by F6, switches its headings with F5 in
 # either window, closes it with Escape; then the same for "dicit", a verb of the text, while the
-# reading goes on beside it; with a shots folder given, the two tables' pictures go there.
+# reading goes on beside it; then "fieri", which opens fio's table; with a shots folder given, the
+# tables' pictures go there.
 # Usage: paradigm_window.sh path/to/quarvel [shots folder]
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -42,6 +43,24 @@ look_up() {
         sleep 0.05
     done
     fail "looked up '$clipboard', expected '$word'"
+}
+
+# Looks up the word by stepping word by word from the start of the Latin text, as look_up does,
+# trying each number of steps from the first to the last given until the clipboard shows it.
+look_up_word() {
+    local least=$1 most=$2 word=$3 clipboard= steps i
+    for steps in $(seq "$least" "$most"); do
+        click_main 30 30
+        xdotool windowfocus --sync "$main" key ctrl+Home
+        xdotool key --delay 5 $(for i in $(seq 1 "$steps"); do printf 'ctrl+Right '; done)
+        xdotool key ctrl+shift+Right Return
+        for i in $(seq 1 20); do
+            clipboard=$(xclip -o -selection clipboard 2>/dev/null || true)
+            [ "${clipboard% }" = "$word" ] && return 0
+            sleep 0.02
+        done
+    done
+    fail "no '$word' within $least to $most word steps"
 }
 
 # Fails unless the paradigm window lies right of the reading window and on the screen.
@@ -98,6 +117,18 @@ xdotool windowfocus --sync "$prompt" type 3
 xdotool key Return
 window 'Capitulum  3$' >/dev/null
 xdotool search --onlyvisible --name '^Paradigma: d' >/dev/null || fail "the step closed the paradigm window"
+
+# fieri opens the paradigm of fio (the first entry), by F6, under its headword.
+xdotool windowfocus --sync "$paradigm" key Escape
+gone '^Paradigma: d'
+go_to 4
+look_up_word 84 100 fieri
+xdotool windowfocus --sync "$main" key F6
+paradigm=$(window '^Paradigma: fîô$')
+beside "$paradigm"
+shoot "$paradigm" paradigm-fio.png
+xdotool windowfocus --sync "$paradigm" key Escape
+gone '^Paradigma: fîô$'
 
 exit_and_quit
 echo "paradigm window run passed"
