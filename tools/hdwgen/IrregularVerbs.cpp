@@ -18,14 +18,14 @@ std::string SumIndicativeSubjunctive() {
     for (const auto& [tense, mood] :
          {std::pair{"pres", "ind"}, std::pair{"impf", "ind"}, std::pair{"fut", "ind"},
           std::pair{"pres", "subj"}, std::pair{"impf", "subj"}}) {
-        for (std::string_view form : *grammar::SumForms(tense, mood)) {
+        const std::optional<std::array<std::string_view, 6>> forms = grammar::SumForms(tense, mood);
+        for (std::string_view form : forms.value()) {
             list += form;
             list += ' ';
         }
     }
     return list + "esse";
 }
-const std::string kSumIndicativeSubjunctive = SumIndicativeSubjunctive();
 
 constexpr EndingRow kSumImperative[] = {
     {"pres impv", "es este"},
@@ -194,7 +194,7 @@ Forms PresentParticiple(const std::string& nominative, const std::string& obliqu
 
 Forms PossumForms() {
     Forms forms;
-    for (Form form : Prefixed("", kSumIndicativeSubjunctive, SumSlots())) {
+    for (Form form : Prefixed("", SumIndicativeSubjunctive(), SumSlots())) {
         if (form.marked[0] != 'e') {
             form.marked = "pos" + form.marked;
         } else if (form.marked.rfind("ess", 0) == 0) {
@@ -220,7 +220,7 @@ Forms SumVerb(const Parts& parts) {
     } else {
         const std::string consonantPrefix = Prefix(parts[0], "sum", "the present");
         const std::string vowelPrefix = Prefix(parts[1], "esse", "the infinitive");
-        Forms plain = Prefixed("", kSumIndicativeSubjunctive, SumSlots());
+        Forms plain = Prefixed("", SumIndicativeSubjunctive(), SumSlots());
         Append(plain, Prefixed("", EndingsBySlot(kSumImperative, ImperativeSlots(), "sum"),
                                ImperativeSlots()));
         for (Form& form : plain) {
