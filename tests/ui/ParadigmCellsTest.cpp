@@ -28,18 +28,19 @@ FormBlock ShippedBlock(const std::string& key) {
     return ReadFormBlocks(folder, {key}).front();
 }
 
-// The text of the cell in the row whose heading, as a screen reader hears it, is rowHeading and
-// the column headed column.
-QString CellText(QTableWidget* table, const QString& rowHeading, const QString& column) {
-    for (int c = 0; c < table->columnCount(); ++c) {
-        if (table->horizontalHeaderItem(c)->text() != column)
-            continue;
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (table->verticalHeaderItem(r)->data(Qt::AccessibleTextRole).toString() ==
-                    rowHeading &&
-                table->item(r, c) != nullptr)
-                return table->item(r, c)->text();
-    }
+// The text of the cell, on any page of the window, in the row whose heading, as a screen reader
+// hears it, is rowHeading and the column headed column.
+QString CellText(const Paradigm& window, const QString& rowHeading, const QString& column) {
+    for (QTableWidget* table : window.formPages())
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->horizontalHeaderItem(c)->text() != column)
+                continue;
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (table->verticalHeaderItem(r)->data(Qt::AccessibleTextRole).toString() ==
+                        rowHeading &&
+                    table->item(r, c) != nullptr)
+                    return table->item(r, c)->text();
+        }
     return QStringLiteral("(no such cell)");
 }
 
@@ -74,9 +75,9 @@ TEST(ParadigmCellsTest, PrincipalPartsAndTwoWordCellsOfTheShippedForms) {
         ASSERT_FALSE(block.empty()) << row.name;
         window.showTable(row.key, BuildParadigm(block, ""), 1);
         EXPECT_EQ(window.partsLabel()->text(), QString::fromUtf8(row.parts)) << row.name;
-        EXPECT_EQ(CellText(window.formTable(), QString::fromUtf8(row.rowHeading),
-                           QString::fromUtf8(row.column)),
-                  QString::fromUtf8(row.cell))
+        EXPECT_EQ(
+            CellText(window, QString::fromUtf8(row.rowHeading), QString::fromUtf8(row.column)),
+            QString::fromUtf8(row.cell))
             << row.name;
     }
 }

@@ -3,8 +3,7 @@
 # Runs the real program under a private X server on the shipped reading: looks up "annos" and
 # opens its paradigm by a double-click on the entry and by F6, switches its headings with F5 in
 # either window, closes it with Escape; then the same for "dicit", a verb of the text, while the
-# reading goes on beside it; then "fieri", which opens fio's table; with a shots folder given, the
-# tables' pictures go there.
+# reading goes on beside it; with a shots folder given, the two tables' pictures go there.
 # Usage: paradigm_window.sh path/to/quarvel [shots folder]
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -12,7 +11,7 @@ top=$(cd "$here/../.." && pwd)
 source "$here/../support/xvfb.sh"
 shots=${2:-}
 
-start_xvfb
+start_xvfb 1280x1024
 data="$work/data"
 mkdir -p "$data"
 cp "$top"/data/{quarvel.txt,quahdwds.dat,qualex.txt,quaforms.dat,preface.doc} "$data/"
@@ -45,31 +44,27 @@ look_up() {
     fail "looked up '$clipboard', expected '$word'"
 }
 
-# Looks up the word by stepping word by word from the start of the Latin text, as look_up does,
-# trying each number of steps from the first to the last given until the clipboard shows it.
-look_up_word() {
-    local least=$1 most=$2 word=$3 clipboard= steps i
-    for steps in $(seq "$least" "$most"); do
-        click_main 30 30
-        xdotool windowfocus --sync "$main" key ctrl+Home
-        xdotool key --delay 5 $(for i in $(seq 1 "$steps"); do printf 'ctrl+Right '; done)
-        xdotool key ctrl+shift+Right Return
-        for i in $(seq 1 20); do
-            clipboard=$(xclip -o -selection clipboard 2>/dev/null || true)
-            [ "${clipboard% }" = "$word" ] && return 0
-            sleep 0.02
-        done
-    done
-    fail "no '$word' within $least to $most word steps"
-}
-
-# Fails unless the paradigm window lies right of the reading window and on the screen.
+# Fails unless the paradigm window lies beside the reading window (no pixel of one over the
+# other), on the screen, and
+# unless its table is whole: the strips of the window along its right and bottom edges hold no
+# glyph pixel (text is black, the grid and the blank are light).
 beside() {
-    local m p
+    local m p shot dark
     read -r -a m <<<"$(frame_and_client "$main")"
     read -r -a p <<<"$(frame_and_client "$1")"
-    [ "${p[0]}" -gt $((m[0] + m[2])) ] || fail "the paradigm window (at ${p[0]}) covers the reading window (${m[0]} to $((m[0] + m[2])))"
-    [ $((p[0] + p[2])) -le 1024 ] || fail "the paradigm window runs off the screen, to $((p[0] + p[2]))"
+    if [ "${p[0]}" -lt $((m[0] + m[2])) ] && [ $((p[0] + p[2])) -gt "${m[0]}" ] &&
+        [ "${p[1]}" -lt $((m[1] + m[3])) ] && [ $((p[1] + p[3])) -gt "${m[1]}" ]; then
+        fail "the paradigm window (${p[*]}) covers the reading window (${m[*]})"
+    fi
+    [ "${p[0]}" -ge 0 ] && [ $((p[0] + p[2])) -le 1280 ] && [ $((p[1] + p[3])) -le 1024 ] ||
+        fail "the paradigm window runs off the screen: ${p[*]}"
+    shot="$work/beside.png"
+    import -window "$1" "$shot"
+    for strip in "6x$((p[3] - 40))+$((p[2] - 14))+36" "$((p[2] - 20))x6+10+$((p[3] - 14))"; do
+        dark=$(convert "$shot" -crop "$strip" +repage -colorspace Gray -format '%[fx:minima.intensity]' info:)
+        awk -v d="$dark" 'BEGIN { exit !(d > 0.4) }' ||
+            fail "text runs into the edge of the paradigm window ($strip: darkest $dark)"
+    done
 }
 
 shoot() {
@@ -118,17 +113,42 @@ xdotool key Return
 window 'Capitulum  3$' >/dev/null
 xdotool search --onlyvisible --name '^Paradigma: d' >/dev/null || fail "the step closed the paradigm window"
 
-# fieri opens the paradigm of fio (the first entry), by F6, under its headword.
-xdotool windowfocus --sync "$paradigm" key Escape
-gone '^Paradigma: d'
+# A deponent (paragraph 2, "vagari") and fio (paragraph 4, "fieri") as well.
+go_to 2
+look_up 88 vagari
+paradigm_of '^Paradigma: vagor$' '^Paradigm: vagor$' paradigm-deponent.png
 go_to 4
-look_up_word 84 100 fieri
+look_up 92 fieri
+paradigm_of '^Paradigma: f.+$' '^Paradigm: f.+$' paradigm-fio.png
+
+# Beside the reading window made wide, and moved to the right of the screen: never over it.
+for size in "900 500 0 0" "1100 700 0 0" "700 600 560 100"; do
+    read -r width height x y <<<"$size"
+    xdotool windowsize --sync "$main" "$width" "$height"
+    xdotool windowmove --sync "$main" "$x" "$y"
+    xdotool windowfocus --sync "$main" key F6
+    paradigm=$(window '^Paradigma: f')
+    beside "$paradigm"
+    xdotool windowfocus --sync "$paradigm" key Escape
+    gone '^Paradigma: f'
+done
+
+# Exit hides it with the reading window; Continue brings the reading back without it.
 xdotool windowfocus --sync "$main" key F6
-paradigm=$(window '^Paradigma: fîô$')
-beside "$paradigm"
-shoot "$paradigm" paradigm-fio.png
-xdotool windowfocus --sync "$paradigm" key Escape
-gone '^Paradigma: fîô$'
+window '^Paradigma: f' >/dev/null
+xdotool windowfocus --sync "$main" key alt+x
+title=$(window '^Quarvel Dravonis$')
+gone '^Paradigma: '
+xdotool windowfocus --sync "$title" key alt+p
+main=$(window 'Capitulum  4$')
+
+# The about window's title follows F5 both ways while it is open.
+xdotool windowfocus --sync "$main" key alt+d
+about=$(window '^De hoc opere$')
+xdotool windowfocus --sync "$main" key F5
+[ "$(window '^About this work$')" = "$about" ] || fail "F5 did not retitle the about window"
+xdotool windowfocus --sync "$main" key F5
+[ "$(window '^De hoc opere$')" = "$about" ] || fail "F5 did not retitle the about window back"
 
 exit_and_quit
 echo "paradigm window run passed"
