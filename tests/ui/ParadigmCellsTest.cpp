@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paradigm window over the shipped form file, in English: the principal parts and the cells
-// that a grammar prints in two words, as the window shows them for fio, nolo and sum.
+// that a grammar prints in two words, as the window shows them for fio, vagor, nolo and sum.
 #include "Cp1252.h"
 #include "FormFile.h"
 #include "MemoryFolder.h"
@@ -66,6 +66,9 @@ TEST(ParadigmCellsTest, PrincipalPartsAndTwoWordCellsOfTheShippedForms) {
         {"nolo, second plural", "n~ol~o,",
          "Principal parts: n\u00f4l\u00f4, n\u00f4lle, n\u00f4lu\u00ee", "pres. ind. 2nd pl.",
          "Active", "n\u00f4n vultis"},
+        {"vagor, a deponent", "vagor,",
+         "Principal parts: vagor, vag\u00e2r\u00ee, vag\u00e2tus sum", "perf. ind. 3rd sg.",
+         "Deponent", "vag\u00e2tus est"},
         {"sum's future infinitive", "sum,", "Principal parts: sum, esse, fu\u00ee, fut\u00fbrus",
          "fut. inf.", "Active", "fut\u00fbrus esse, fore"},
     };
