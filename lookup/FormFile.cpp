@@ -17,6 +17,10 @@ const char* const NotAnAnalysis = " is not a form followed by the words of its a
 
 } // namespace
 
+DataFileError NotAnAnalysisLine(std::size_t line) {
+    return DataFileError(FormFile, "line " + std::to_string(line) + NotAnAnalysis);
+}
+
 std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == 0 || blank == std::string_view::npos)
@@ -38,23 +42,30 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
 }
 
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
+    if (keys.empty())
+        return {};
+    std::optional<LineReader> file;
+    try {
+        file.emplace(folder, FormFile, ShownLine);
+    } catch (const MissingFileError&) {
+        return std::vector<FormBlock>(keys.size());
+    }
+    return ReadFormBlocksFrom(*file, keys);
+}
+
+std::vector<FormBlock> ReadFormBlocksFrom(LineReader& reader, const std::vector<std::string>& keys) {
     std::vector<FormBlock> blocks(keys.size());
     // The keys not yet met, each with the places in keys that its block fills.
     std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
     for (std::size_t i = 0; i < keys.size(); ++i)
         waiting[keys[i]].push_back(i);
-    if (waiting.empty())
-        return blocks;
-    std::optional<LineReader> file;
-    try {
-        file.emplace(folder, FormFile, ShownLine);
-    } catch (const MissingFileError&) {
-        return blocks;
-    }
+    LineReader* const file = &reader;
     // The places that the block being read fills; none before the first key line. A block that
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
     FormBlockSize size;
+    if (file->NextBeginsWith('%'))
+        file->SkipTo('@');
     while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
@@ -72,9 +83,11 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
         }
         const std::optional<FormAnalysis> analysis =
             filling.empty() ? std::nullopt : ParseFormLine(line);
+        if (!analysis && !filling.empty())
+            throw NotAnAnalysisLine(file->LineNumber());
         if (!analysis)
             throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
-                                              (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
+                                              BeforeFirstKey);
         if (!size.Add(line.size()))
             throw DataFileError(FormFile, size.Fault(file->LineNumber()));
         for (std::size_t i : filling)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DataFileError.h"
 #include "Folder.h"
+#include "FormAnalysis.h"
+#include "LineReader.h"
 
 #include <optional>
 #include <string>
@@ -18,27 +21,22 @@ namespace quarvel {
 // enclitic joined have no lines of their own: they are their base form's, with the enclitic named.
 constexpr const char* FormFile = "quaforms.dat";
 
-// One analysis of a form.
-struct FormAnalysis {
-    std::string form;               // marked, as the file writes it: "ros~arum"
-    std::vector<std::string> words; // in the file's order: "gen", "pl"
-
-    bool operator==(const FormAnalysis&) const = default;
-};
-
-// The analyses of a headword, in the file's order.
-using FormBlock = std::vector<FormAnalysis>;
-
 // The analysis of one line of a block ("ros~arum gen pl"), or nothing when the line is not a
 // form of letters and marks, a blank, and words separated by single blanks.
 std::optional<FormAnalysis> ParseFormLine(std::string_view line);
+
+// The fault of line number line of a block of the form file, which is not an analysis line.
+DataFileError NotAnAnalysisLine(std::size_t line);
 
 // For each of keys, the lines of the first block of the form file whose key is that key (none
 // when no block has it). Reads the file once, from its start until every key has been met or the
 // file ends, and passes over the lines of the blocks that no key wants without looking at them. A
 // missing file gives every key none; a file that cannot be read, or a line before the first key
 // line or in a wanted block that is not an analysis line, or one that takes a wanted block past
-// MostBlockLines or MostBlockBytes, throws DataFileError naming the file and the line.
+// MostBlockLines or MostBlockBytes, throws DataFileError naming the file and the line. An offset
+// table at the head of the file (FormOffsets.h) is passed over.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
+// ReadFormBlocks on the form file opened as file, from its start.
+std::vector<FormBlock> ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys);
 
 } // namespace quarvel

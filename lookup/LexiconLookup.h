@@ -3,7 +3,8 @@
 
 #include "Definitions.h"
 #include "Folder.h"
-#include "InterfaceLanguage.h"
+#include "FormOffsets.h"
+#include "LanguageFollower.h"
 #include "SharedFlags.h"
 #include "WordAnalyses.h"
 
@@ -68,6 +69,10 @@ private:
     bool lookedUp_ = false;
     std::vector<Shown> shown_;
     std::vector<std::string> shownKeys_;
+    // For each entry on show, the number in the index of its key's first pair.
+    std::vector<std::size_t> shownPairs_;
+    // The index as the last lookup read it, for the form file's offset table.
+    IndexShape index_;
     std::string shownWord_;
     std::size_t left_ = 0;
     // The last lookup found nothing, and no file failed.

@@ -18,6 +18,9 @@ enum class Caption {
     ChooseAux,
     ChoosePref,
     ChooseExit,
+    // The name by which the title window is known to the system; written only for a reading
+    // with a title of its own, the title window keeping its fixed name otherwise.
+    TitleWindowName,
 };
 
 // A window whose captions the language switch writes.
@@ -42,15 +45,10 @@ struct LanguageTexts {
     const char* ChooseExit;
     const char* HelpLine1;
     const char* HelpLine2;
-    const char* ParagraphPrompt;
+    const char* ParagraphPrompt; // followed by the range of paragraphs, as " (1-21)"
     const char* AboutTitle;
     const char* AcceptButton; // the dialogs' button that answers yes: OK
     const char* CancelButton; // the paragraph prompt's button that answers no
-    // The definition box's quiet line after a lookup that found nothing.
-    const char* NoEntryFound;
-    // The definition box's last line when entries were left out: the number, then one of these.
-    const char* OneEntryNotShown;
-    const char* EntriesNotShown;
 };
 
 // The texts for a Language value: 1 English, anything else Latin.

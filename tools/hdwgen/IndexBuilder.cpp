@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IndexBuilder.h"
 
+#include "FormOffsets.h"
 #include "Paradigm.h"
 #include "Limits.h"
 #include "SourceParser.h"
@@ -21,8 +22,11 @@ std::string FormListLine(const Words& forms) {
 
 std::string FormFileLines(const Forms& forms) {
     Forms ordered = forms;
+    // The contracted perfects after the rest, so that a form's common reading is its first
+    // (am~aris: the present passive before the contracted future perfect).
     std::stable_sort(ordered.begin(), ordered.end(), [](const Form& a, const Form& b) {
-        return GrammarRank(a.slot) < GrammarRank(b.slot);
+        return std::pair(a.contracted, GrammarRank(a.slot)) <
+               std::pair(b.contracted, GrammarRank(b.slot));
     });
     std::string lines;
     for (const Form& form : ordered) {
@@ -103,6 +107,12 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
         result.forms.clear();
     }
     return result;
+}
+
+std::string WithOffsets(const IndexResult& result) {
+    // Two lines to a pair, each ended by CR LF.
+    const auto lines = static_cast<std::size_t>(std::count(result.index.begin(), result.index.end(), '\n'));
+    return WithOffsetTable(result.forms, {lines / 2, result.index.size()});
 }
 
 } // namespace quarvel::hdwgen
