@@ -241,7 +241,12 @@ private:
 
 FormReading FormBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& keys) {
     FormWalk walk(keys);
-    for (std::size_t i = 0; i < lines.size() && !keys.empty(); ++i)
+    // An offset table at the head ("%" and its lines) is passed over unread, to the first block.
+    std::size_t first = 0;
+    if (!lines.empty() && !lines[0].empty() && lines[0][0] == '%')
+        while (first < lines.size() && (lines[first].empty() || lines[first][0] != '@'))
+            ++first;
+    for (std::size_t i = first; i < lines.size() && !keys.empty(); ++i)
         if (!walk.Take(i + 1, lines[i]))
             break;
     FormReading reading;

@@ -55,7 +55,7 @@ LookupResult LookUp(const std::vector<std::string>& index, const std::vector<std
 // each key the lines of the first block "@" + key, each split into its form and its words; or
 // the message of the first fault met on the way ("quaforms.dat: line N ..."), reading as far as
 // the keys need: every line up to the key line after the last block wanted, but the lines of the
-// blocks no key wants.
+// blocks no key wants and of an offset table at the head (its first line begins with "%").
 struct FormAnalysisLine {
     std::string form;
     std::vector<std::string> words;

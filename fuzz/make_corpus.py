@@ -94,6 +94,7 @@ form_file("before_first_key", [b"ros~a,"], b"rosa", b"rosa nom sg\r\n" + noun)
 form_file("broken_line", [b"am~o,"], b"amo", noun + b"@am~o,\r\nam~o 1  sg\r\n")
 form_file("passed_over", [b"am~o,"], b"amo", b"@x,\nbroken\rline\n" + verb.replace(b"\r\n", b"\r"))
 form_file("byte26", [b"ros~a,"], b"rosa", noun[:40] + b"\x1a" + noun)
+form_file("offset_table", [b"am~o,"], b"amo", b"%offsets 2 10 100\r\n000000000040\r\nrosa\r\n" + noun + verb)
 
 for name, text in [("plain", b"no marks"), ("vowels", b"~a~e~i~o~u"), ("others", b"~A~b~ ~~a~"),
                    ("high", b"~\xe2x~"), ("long", b"r~oma " * 40)]:
