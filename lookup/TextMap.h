@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,11 +96,19 @@ public:
     bool Changed(Folder& folder) const;
 
 private:
+    class Builder;
     struct Watched;
+    // Finds a word by a view of its letters, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
 
     std::vector<MappedWord> words_;
     std::vector<MappedHeadword> headwords_;
-    std::unordered_map<std::string, std::size_t> places_;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> places_;
     std::int16_t paragraphs_ = 0;
     std::shared_ptr<Watched> watched_;
 };
