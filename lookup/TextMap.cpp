@@ -172,7 +172,7 @@ void TextMap::Builder::ReadText() {
                 if (place.paragraph == Reading::ParaCount)
                     break;
                 inLatin = true;
-                place = {static_cast<std::int16_t>(place.paragraph + 1), 0, 0, 0, 0};
+                place = {static_cast<std::int16_t>(place.paragraph + 1), 0, 0, 0, 0, 0};
             }
             continue;
         }
@@ -181,6 +181,7 @@ void TextMap::Builder::ReadText() {
             continue;
         }
         ++place.line;
+        place.fileLine = file.LineNumber();
         AddWords(line, place);
         place.offset += line.size() + 2;
     }

@@ -24,6 +24,7 @@ struct Occurrence {
     std::size_t offset = 0;     // bytes before the word in the paragraph's Latin text as the box
                                 // holds it, each line ended by CR LF
     std::size_t length = 0;     // bytes of the word as the text writes it
+    std::size_t fileLine = 0;   // the number of its line in the paragraph file (1 the first)
 
     bool operator==(const Occurrence&) const = default;
 };

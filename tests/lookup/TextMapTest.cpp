@@ -154,9 +154,9 @@ TEST_F(TextMapTest, TellsWhereEachWordAndHeadwordOccurs) {
     const TextMap map = TextMap::Build(folder);
     EXPECT_EQ(map.ParagraphCount(), 2);
     EXPECT_EQ(Word(map, "multa").occurrences,
-              (std::vector<Occurrence>{{1, 2, 0, 19, 5}, {2, 1, 0, 0, 5}}));
-    EXPECT_EQ(Word(map, "romae").occurrences, (std::vector<Occurrence>{{2, 1, 6, 6, 5}}));
-    EXPECT_EQ(Word(map, "regisve").occurrences, (std::vector<Occurrence>{{2, 1, 17, 17, 7}}));
+              (std::vector<Occurrence>{{1, 2, 0, 19, 5, 4}, {2, 1, 0, 0, 5, 8}}));
+    EXPECT_EQ(Word(map, "romae").occurrences, (std::vector<Occurrence>{{2, 1, 6, 6, 5, 8}}));
+    EXPECT_EQ(Word(map, "regisve").occurrences, (std::vector<Occurrence>{{2, 1, 17, 17, 7, 8}}));
     struct Row {
         const char* name;
         std::size_t headword;
@@ -164,11 +164,11 @@ TEST_F(TextMapTest, TellsWhereEachWordAndHeadwordOccurs) {
         std::vector<std::size_t> byParagraph;
         std::int16_t first;
     } rows[] = {
-        {"two words in two paragraphs", 0, {{1, 1, 0, 0, 4}, {2, 1, 6, 6, 5}}, {1, 1}, 1},
-        {"one word twice", 3, {{1, 2, 0, 19, 5}, {2, 1, 0, 0, 5}}, {1, 1}, 1},
+        {"two words in two paragraphs", 0, {{1, 1, 0, 0, 4, 3}, {2, 1, 6, 6, 5, 8}}, {1, 1}, 1},
+        {"one word twice", 3, {{1, 2, 0, 19, 5, 4}, {2, 1, 0, 0, 5, 8}}, {1, 1}, 1},
         {"two words of one line, then the next line", 4,
-         {{1, 2, 6, 25, 4}, {2, 2, 7, 34, 5}}, {1, 1}, 1},
-        {"only in paragraph 2", 7, {{2, 1, 13, 13, 3}, {2, 1, 17, 17, 7}}, {0, 2}, 2},
+         {{1, 2, 6, 25, 4, 4}, {2, 2, 7, 34, 5, 9}}, {1, 1}, 1},
+        {"only in paragraph 2", 7, {{2, 1, 13, 13, 3, 8}, {2, 1, 17, 17, 7, 8}}, {0, 2}, 2},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(map.OccurrencesOf(row.headword), row.occurrences) << row.name;
@@ -219,7 +219,7 @@ TEST_F(TextMapTest, MapsTheParagraphsTheReaderShows) {
     folder.Put("quarvel.txt", "notes\r\n#\r\nest rex\r\n*\r\nnotes\r\n#\r\nrex");
     const TextMap unended = TextMap::Build(folder);
     EXPECT_EQ(unended.ParagraphCount(), 2);
-    EXPECT_EQ(Word(unended, "rex").occurrences.back(), (Occurrence{2, 1, 0, 0, 3}));
+    EXPECT_EQ(Word(unended, "rex").occurrences.back(), (Occurrence{2, 1, 0, 0, 3, 7}));
 }
 
 TEST_F(TextMapTest, AFaultOfAFileNamesTheFileAndTheLine) {
