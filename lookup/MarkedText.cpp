@@ -31,15 +31,24 @@ void MarkedText::SetMap(std::shared_ptr<const TextMap> map) {
         ShowLatin();
 }
 
+const TextMap* MarkedText::CurrentMap() {
+    if (map_ && map_->Changed(folder_))
+        map_.reset();
+    if (!map_)
+        requests_.RequestMap();
+    return map_.get();
+}
+
 void MarkedText::ShowLatin() {
     if (!latinGiven_)
         return;
-    if (!on_ || !map_ || latin_.empty()) {
+    const TextMap* map = on_ && !latin_.empty() ? CurrentMap() : nullptr;
+    if (map == nullptr) {
         display_.SetBoxText(Box::Latin, latin_);
         return;
     }
     marked_ = latin_;
-    map_->MarkLongVowels(marked_);
+    map->MarkLongVowels(marked_);
     display_.SetBoxText(Box::Latin, marked_);
 }
 

@@ -13,6 +13,13 @@ namespace {
 using testing::RecordingCaptions;
 using testing::RecordingDisplay;
 
+// Counts the requests for a map.
+class CountedRequests : public TextMapRequests {
+public:
+    void RequestMap() override { ++count; }
+    int count = 0;
+};
+
 // A reading of 21 paragraphs; paragraph n reads "Roma n" in Latin and has "R~oma" in its notes.
 class MarkedTextTest : public ::testing::Test {
 protected:
@@ -38,7 +45,8 @@ protected:
     MemoryFolder folder;
     SharedFlags flags;
     RecordingDisplay display;
-    MarkedText marked{display};
+    CountedRequests requests;
+    MarkedText marked{display, folder, requests};
     RecordingCaptions title;
     RecordingCaptions main;
     InterfaceLanguage language{flags, title, main};
@@ -88,13 +96,33 @@ TEST_F(MarkedTextTest, MovesShowTheViewInForce) {
 
 TEST_F(MarkedTextTest, WithoutAMapShowsTheFileTextUntilOneComes) {
     reading.StartReading();
+    EXPECT_EQ(requests.count, 0) << "the file's text needs no map";
     marked.Toggle();
+    EXPECT_EQ(requests.count, 1);
     EXPECT_EQ(display.Text[Box::Latin], Latin(1, false));
     EXPECT_EQ(display.Title, Title(1, true)) << "the title says what is asked for";
     marked.SetMap(Map());
     EXPECT_EQ(display.Text[Box::Latin], Latin(1, true));
     marked.SetMap(nullptr);
     EXPECT_EQ(display.Text[Box::Latin], Latin(1, false));
+    EXPECT_EQ(requests.count, 2);
+}
+
+TEST_F(MarkedTextTest, AMapThatAFileHasOutdatedIsDroppedAndAnotherAskedFor) {
+    for (const char* name : {"quaforms.dat", "quahdwds.dat", "qualex.txt", "quarvel.txt"}) {
+        marked.SetMap(Map());
+        reading.StartReading();
+        if (!marked.On())
+            marked.Toggle();
+        EXPECT_EQ(display.Text[Box::Latin], Latin(1, true)) << name;
+        const int asked = requests.count;
+        std::string content = folder.Content(name);
+        folder.Change(name, content);
+        reading.StepForward();
+        EXPECT_EQ(display.Text[Box::Latin], Latin(2, false)) << name << ": bare until a new map";
+        EXPECT_EQ(requests.count, asked + 1) << name;
+        EXPECT_EQ(marked.Map(), nullptr) << name;
+    }
 }
 
 TEST_F(MarkedTextTest, ASwitchBeforeTheFirstParagraphWritesNothing) {
