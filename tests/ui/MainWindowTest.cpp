@@ -23,17 +23,6 @@
 namespace quarvel::test {
 namespace {
 
-// A point inside the character at the index of the box's text, in window coordinates.
-QPoint CharacterPoint(QPlainTextEdit* box, int index) {
-    QTextCursor cursor(box->document());
-    cursor.setPosition(index);
-    const QRect before = box->cursorRect(cursor);
-    cursor.setPosition(index + 1);
-    const QRect after = box->cursorRect(cursor);
-    const QPoint inside((before.center().x() + after.center().x()) / 2, before.center().y());
-    return box->viewport()->mapTo(box->window(), inside);
-}
-
 QPoint BoundaryPoint(QPlainTextEdit* box, int index) {
     QTextCursor cursor(box->document());
     cursor.setPosition(index);
