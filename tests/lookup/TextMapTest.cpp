@@ -2,9 +2,14 @@
 #include "TextMap.h"
 
 #include "DataFileError.h"
+#include "LexiconLookup.h"
 #include "MemoryFolder.h"
+#include "VowelMarks.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace quarvel {
 namespace {
@@ -246,6 +251,69 @@ TEST_F(TextMapTest, AFaultOfAFileNamesTheFileAndTheLine) {
     }
     folder.Remove("qualex.txt");
     EXPECT_THROW(TextMap::Build(folder), MissingFileError) << "a missing lexicon";
+}
+
+// Keeps the page that a lookup shows.
+class PageBox : public DefinitionBox {
+public:
+    void Show(const DefinitionPage& shown) override { page = shown; }
+    DefinitionPage page;
+};
+
+// The shipped data files, read into memory.
+MemoryFolder ShippedReading() {
+    MemoryFolder folder;
+    for (const char* name : {"quarvel.txt", "quahdwds.dat", "qualex.txt", "quaforms.dat"}) {
+        std::ifstream in(std::string(QUARVEL_SHIPPED_DATA) + "/" + name, std::ios::binary);
+        folder.Put(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return folder;
+}
+
+TEST(TextMapOfTheShippedReading, ShowsForEveryWordWhatItsLookupShows) {
+    MemoryFolder folder = ShippedReading();
+    const TextMap map = TextMap::Build(folder);
+    ASSERT_GT(map.Words().size(), 900u);
+    PageBox box;
+    LexiconLookup lookup(folder, box);
+    for (const MappedWord& word : map.Words()) {
+        lookup.Word = word.word;
+        lookup.LookUpWord();
+        std::vector<std::string> keys, entries, analyses;
+        for (const WordEntry& entry : word.entries) {
+            keys.push_back(map.Headwords()[entry.headword].key);
+            std::string line = map.Headwords()[entry.headword].entry;
+            ExpandVowelMarks(line);
+            entries.push_back(line);
+            analyses.push_back(AnalysisText(entry.analyses, 0));
+        }
+        std::vector<std::string> shownEntries, shownAnalyses;
+        for (const Definition& d : box.page.entries) {
+            shownEntries.push_back(d.entry);
+            shownAnalyses.push_back(d.analyses);
+        }
+        EXPECT_EQ(keys, lookup.ShownKeys()) << word.word;
+        EXPECT_EQ(entries, shownEntries) << word.word;
+        EXPECT_EQ(analyses, shownAnalyses) << word.word;
+        EXPECT_FALSE(word.entries.empty()) << word.word << ": every word of the text is in the index";
+    }
+}
+
+TEST(TextMapOfTheShippedReading, MarksNoVowelThatAReadingHasShort) {
+    MemoryFolder folder = ShippedReading();
+    const TextMap map = TextMap::Build(folder);
+    std::size_t marked = 0;
+    for (const MappedWord& word : map.Words())
+        for (const WordEntry& entry : word.entries)
+            for (const std::string& form : entry.forms) {
+                const std::vector<std::size_t> places = MarkedPlaces(form);
+                for (std::size_t place : word.longVowels)
+                    EXPECT_TRUE(std::find(places.begin(), places.end(), place) != places.end())
+                        << word.word << " is marked at " << place << ", which " << form
+                        << " has short";
+                marked += word.longVowels.size();
+            }
+    EXPECT_GT(marked, 0u);
 }
 
 TEST(MarkedPlaces, CountPlacesInThePlainWord) {
