@@ -41,7 +41,8 @@ struct WordEntry {
 // A distinct word of the Latin text, cleaned as a lookup cleans it.
 struct MappedWord {
     std::string word;                    // lower-case letters a to z
-    std::vector<WordEntry> entries;      // the headwords the lookup shows for it, in index order
+    std::vector<WordEntry> entries;      // the headwords the lookup shows for it, in index order,
+                                         // each once (the lookup shows a key of two pairs twice)
     std::vector<Occurrence> occurrences; // in the order of the text
     std::vector<std::size_t> longVowels; // places in word (0 the first letter) that are long in
                                          // every form of every entry; empty when an entry has
