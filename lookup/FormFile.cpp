@@ -17,6 +17,10 @@ const char* const NotAnAnalysis = " is not a form followed by the words of its a
 
 } // namespace
 
+DataFileError NotAnAnalysisLine(std::size_t line) {
+    return DataFileError(FormFile, "line " + std::to_string(line) + NotAnAnalysis);
+}
+
 std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == 0 || blank == std::string_view::npos)
@@ -37,27 +41,15 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     }
 }
 
-std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
-    std::vector<FormBlock> blocks(keys.size());
-    ReadFormBlocks(folder, keys,
-                   [&blocks](std::size_t place, const FormBlock& block) { blocks[place] = block; });
-    return blocks;
-}
+namespace {
 
-void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
-                    const std::function<void(std::size_t, const FormBlock&)>& each) {
+// The blocks of keys, read on from file's start, each handed to each as soon as it has been read.
+void ReadBlocks(LineReader& file, const std::vector<std::string>& keys,
+                const std::function<void(std::size_t, const FormBlock&)>& each) {
     // The keys not yet met, each with the places in keys that its block fills.
     std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
     for (std::size_t i = 0; i < keys.size(); ++i)
         waiting[keys[i]].push_back(i);
-    if (waiting.empty())
-        return;
-    std::optional<LineReader> file;
-    try {
-        file.emplace(folder, FormFile, ShownLine);
-    } catch (const MissingFileError&) {
-        return;
-    }
     // The block being read and the places it fills; none before the first key line. A block that
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
@@ -68,14 +60,16 @@ void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
         filling.clear();
         block.clear();
     };
-    while (!file->AtEnd()) {
-        const std::string_view line = file->NextLine();
+    if (file.NextBeginsWith('%'))
+        file.SkipTo('@');
+    while (!file.AtEnd()) {
+        const std::string_view line = file.NextLine();
         if (!line.empty() && line[0] == '@') {
             hand();
             const auto met = waiting.find(line.substr(1));
             if (met == waiting.end()) {
                 // Every key met, or a block that no key wants.
-                if (waiting.empty() || !file->SkipTo('@'))
+                if (waiting.empty() || !file.SkipTo('@'))
                     break;
                 continue;
             }
@@ -85,12 +79,48 @@ void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
         }
         std::optional<FormAnalysis> analysis =
             filling.empty() ? std::nullopt : ParseFormLine(line);
+        if (!analysis && !filling.empty())
+            throw NotAnAnalysisLine(file.LineNumber());
         if (!analysis)
-            throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
-                                              (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
+            throw DataFileError(FormFile, "line " + std::to_string(file.LineNumber()) +
+                                              BeforeFirstKey);
         block.push_back(std::move(*analysis));
     }
     hand();
+}
+
+} // namespace
+
+std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
+    if (keys.empty())
+        return {};
+    std::optional<LineReader> file;
+    try {
+        file.emplace(folder, FormFile, ShownLine);
+    } catch (const MissingFileError&) {
+        return std::vector<FormBlock>(keys.size());
+    }
+    return ReadFormBlocksFrom(*file, keys);
+}
+
+std::vector<FormBlock> ReadFormBlocksFrom(LineReader& reader, const std::vector<std::string>& keys) {
+    std::vector<FormBlock> blocks(keys.size());
+    ReadBlocks(reader, keys,
+               [&blocks](std::size_t place, const FormBlock& block) { blocks[place] = block; });
+    return blocks;
+}
+
+void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
+                    const std::function<void(std::size_t, const FormBlock&)>& each) {
+    if (keys.empty())
+        return;
+    std::optional<LineReader> file;
+    try {
+        file.emplace(folder, FormFile, ShownLine);
+    } catch (const MissingFileError&) {
+        return;
+    }
+    ReadBlocks(*file, keys, each);
 }
 
 } // namespace quarvel
