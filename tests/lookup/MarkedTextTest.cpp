@@ -10,6 +10,8 @@
 namespace quarvel {
 namespace {
 
+static_assert(TextMap::MostParagraphs == Reading::ParaCount, "the map maps what the reader shows");
+
 using testing::RecordingCaptions;
 using testing::RecordingDisplay;
 
