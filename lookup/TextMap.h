@@ -64,8 +64,6 @@ struct MappedHeadword {
 // file; the lookups themselves go on reading the files afresh.
 class TextMap {
 public:
-    // The paragraphs of the file that the reader shows, and so the map: the first 21.
-    static constexpr std::int16_t MostParagraphs = 21;
 
     // Reads quarvel.txt, then quahdwds.dat, qualex.txt and quaforms.dat, each once from its start
     // to its end (the lexicon until every headword has its line). A missing form file leaves every
@@ -78,8 +76,8 @@ public:
     const std::vector<MappedHeadword>& Headwords() const { return headwords_; }
     // The word (lower-case letters, as a lookup cleans it), or null when the text lacks it.
     const MappedWord* Find(std::string_view word) const;
-    // The number of paragraphs of the Latin text, at most MostParagraphs, the last one counted even
-    // when it is not ended.
+    // The number of paragraphs of the reading, as the reader counts them: each that ends with its
+    // "*" line, and one more when lines follow the last (at most MostParagraphs of Limits.h).
     std::int16_t ParagraphCount() const { return paragraphs_; }
 
     // The occurrences of every word shown under the headword, in the order of the text.

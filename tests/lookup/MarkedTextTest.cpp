@@ -10,8 +10,6 @@
 namespace quarvel {
 namespace {
 
-static_assert(TextMap::MostParagraphs == Reading::ParaCount, "the map maps what the reader shows");
-
 using testing::RecordingCaptions;
 using testing::RecordingDisplay;
 

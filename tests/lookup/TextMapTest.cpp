@@ -4,6 +4,7 @@
 #include "DataFileError.h"
 #include "LexiconLookup.h"
 #include "MemoryFolder.h"
+#include "ParagraphReader.h"
 #include "VowelMarks.h"
 
 #include <gtest/gtest.h>
@@ -211,20 +212,32 @@ TEST_F(TextMapTest, WithoutTheFormFileLeavesEveryWordBareUntilItComes) {
     EXPECT_TRUE(map.Changed(folder));
 }
 
-TEST_F(TextMapTest, MapsTheParagraphsTheReaderShows) {
+TEST_F(TextMapTest, MapsTheParagraphsTheReaderCounts) {
     std::string text;
     for (int p = 1; p <= 22; ++p)
         text += "notes\r\n#\r\n" + std::string(p == 22 ? "rex" : "est") + "\r\n*\r\n";
-    folder.Put("quarvel.txt", text + "notes\r\n#\r\nLatin of an unended paragraph\r\n");
+    folder.Put("quarvel.txt", text);
     const TextMap map = TextMap::Build(folder);
-    EXPECT_EQ(map.ParagraphCount(), 21);
-    EXPECT_EQ(map.Find("rex"), nullptr);
+    EXPECT_EQ(map.ParagraphCount(), CountParagraphs(folder));
+    EXPECT_EQ(map.ParagraphCount(), 22);
+    EXPECT_EQ(Word(map, "rex").occurrences, (std::vector<Occurrence>{{22, 1, 0, 0, 3, 87}}));
     EXPECT_EQ(map.Count(map.Words()[0].entries[0].headword), 21u);
 
-    folder.Put("quarvel.txt", "notes\r\n#\r\nest rex\r\n*\r\nnotes\r\n#\r\nrex");
-    const TextMap unended = TextMap::Build(folder);
-    EXPECT_EQ(unended.ParagraphCount(), 2);
-    EXPECT_EQ(Word(unended, "rex").occurrences.back(), (Occurrence{2, 1, 0, 0, 3, 7}));
+    struct Row {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"the last paragraph without its end line", "n\r\n#\r\nest rex\r\n*\r\nn\r\n#\r\nrex"},
+        {"notes after the last paragraph", "n\r\n#\r\nest rex\r\n*\r\nnotes alone\r\n"},
+        {"nothing after the last paragraph", "n\r\n#\r\nest rex\r\n*\r\n"},
+    };
+    for (const Row& row : rows) {
+        folder.Put("quarvel.txt", row.text);
+        EXPECT_EQ(TextMap::Build(folder).ParagraphCount(), CountParagraphs(folder)) << row.name;
+    }
+    folder.Put("quarvel.txt", rows[0].text);
+    EXPECT_EQ(Word(TextMap::Build(folder), "rex").occurrences.back(),
+              (Occurrence{2, 1, 0, 0, 3, 7}));
 }
 
 TEST_F(TextMapTest, AFaultOfAFileNamesTheFileAndTheLine) {
