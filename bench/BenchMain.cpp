@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     quarvel::bench::AddNavigation(folder, figures);
     quarvel::bench::AddLineWork(figures);
     quarvel::bench::AddParadigmBuild(figures);
+    quarvel::bench::AddLongVowels(folder, QUARVEL_SHIPPED_DATA, figures);
     int over = quarvel::bench::RunAndTabulate(figures, repetitions, filter);
     if (temporary)
         std::filesystem::remove_all(folder);
