@@ -33,6 +33,8 @@ public:
     void placeBeside(QWidget& reading);
 
     QLabel* partsLabel() const { return partsLabel_; }
+    // The key of the headword on show.
+    const std::string& key() const { return key_; }
     QTableWidget* formTable() const { return formTable_; }
 
 signals:

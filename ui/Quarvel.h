@@ -42,6 +42,9 @@ public:
     ReadingZoom& zoom() const { return *zoom_; }
     // The key that opens the paradigm of the first entry of LexBox.
     static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
+    // The vocabulary of the paragraph on show, the occurrences of the first entry of LexBox.
+    static constexpr Qt::Key VocabularyKey = Qt::Key_F8;
+    static constexpr Qt::Key OccurrencesKey = Qt::Key_F9;
 
 protected:
     // The client area's resizing, which places the controls that follow it.
@@ -63,6 +66,12 @@ private slots:
     void keepMenuOnTheBar();
     void showParadigm(int entry);
     void showFirstParadigm();
+    void showVocabulary();
+    void showFirstOccurrences();
+    void lookUpInNotes();
+    void showLexBoxMenu(const QPoint& at);
+    void openLookupField();
+    void printHandout();
 
 private:
     void createControls();
@@ -70,10 +79,14 @@ private:
     void placeWindow();
     void connectControls();
     void connectKeyPreview();
+    void connectStudyKeys();
+    void showOccurrences(int entry);
+    // After a move of the reading: the windows that follow it.
+    void followReading();
 
     Session& session_;
     CaptureTextBox* latinTextBox_ = nullptr;
-    QPlainTextEdit* noteBox_ = nullptr;
+    CaptureTextBox* noteBox_ = nullptr;
     LexBox* lexBox_ = nullptr;
     QPushButton* revButton_ = nullptr;
     QPushButton* noteButton_ = nullptr;

@@ -11,6 +11,7 @@
 #include "Preface.h"
 #include "Quarvel.h"
 #include "ReaderStyle.h"
+#include "StudyWindows.h"
 #include "Titlepg.h"
 
 #include <QApplication>
@@ -42,9 +43,11 @@ Session::Session(Folder& folder)
       reading_(flags_, language_, folder_, boxes_, mainCaptions_), lookup_(folder_, lexBox_, flags_),
       capture_(selection_, clipboard_, lookup_) {
     language_.Follow(lookup_);
+    study_ = std::make_unique<StudyWindows>(*this);
 }
 
 Session::~Session() {
+    study_.reset();
     delete aboutWindow_;
 }
 
@@ -88,6 +91,8 @@ void Session::End(int status) {
         aboutWindow_->hide();
     if (paradigmWindow_)
         paradigmWindow_->hide();
+    if (study_)
+        study_->hideAll();
     mainWindow_->hide();
     if (titleWindow_.Exists())
         titleWindow_.Window().hide();
@@ -132,6 +137,7 @@ void Session::ShowParadigm(std::size_t entry) {
         QObject::connect(
             paradigmWindow_.get(), &Paradigm::keyDown, paradigmWindow_.get(),
             [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
+        study_->attachParadigm(*paradigmWindow_);
     }
     paradigmWindow_->showTable(key, BuildParadigm(block, word), flags_.Language);
     if (!paradigmWindow_->isVisible())
@@ -145,6 +151,7 @@ void Session::SwitchLanguage(int keyCode, int modifiers) {
     language_.KeyDown(keyCode, modifiers);
     if (paradigmWindow_)
         paradigmWindow_->setLanguage(flags_.Language);
+    study_->setLanguage(flags_.Language);
 }
 
 int RunReader(Folder& folder) {

@@ -2,7 +2,7 @@
 #include "DataFileError.h"
 #include "MemoryFolder.h"
 #include "PassageMap.h"
-#include "Vocabulary.h"
+#include "VocabularyRows.h"
 #include "VocabularyList.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ TEST(VocabularyTest, ListsEveryPlaceOfAHeadwordInTheOrderOfTheText) {
         {"only the last paragraph", "vide~o,", {{2, at(Latin2, "video")}}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Occurrences(map, map.headwordPlaces.at(row.key)), row.places) << row.name;
+        EXPECT_EQ(PlacesOf(map, map.headwordPlaces.at(row.key)), row.places) << row.name;
     const PassageParagraph& first = map.paragraphs[0];
     EXPECT_EQ(LineNumberAt(first, at(Latin1, "amico")), 2u);
     EXPECT_EQ(LineAt(first, at(Latin1, "amico")), "cum amico est. Xyzzy rosa?");

@@ -54,6 +54,6 @@ std::string FormsText(const PassageMap& map, const VocabularyRow& row, std::int1
 WordPlace FirstPlace(const PassageMap& map, std::uint32_t headword);
 
 // Every place where a form of the headword stands in the text, in the order of the text.
-std::vector<WordPlace> Occurrences(const PassageMap& map, std::uint32_t headword);
+std::vector<WordPlace> PlacesOf(const PassageMap& map, std::uint32_t headword);
 
 } // namespace quarvel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Vocabulary.h"
+#include "VocabularyRows.h"
 
 #include "VocabularyTexts.h"
 #include "VowelMarks.h"
@@ -89,7 +89,7 @@ WordPlace FirstPlace(const PassageMap& map, std::uint32_t headword) {
     return first;
 }
 
-std::vector<WordPlace> Occurrences(const PassageMap& map, std::uint32_t headword) {
+std::vector<WordPlace> PlacesOf(const PassageMap& map, std::uint32_t headword) {
     std::vector<WordPlace> places;
     if (headword >= map.headwords.size())
         return places;

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudyWindows.h"
+
+#include "CellWords.h"
+#include "Cp1252.h"
+#include "Dialogs.h"
+#include "Handout.h"
+#include "ListFile.h"
+#include "LookupField.h"
+#include "Occurrences.h"
+#include "Paradigm.h"
+#include "Quarvel.h"
+#include "Session.h"
+#include "Vocabulary.h"
+#include "VocabularyList.h"
+#include "VocabularyModel.h"
+#include "VocabularyTexts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace quarvel {
+
+StudyWindows::StudyWindows(Session& session) : session_(session), build_(session.DataFolder()) {
+    connect(&build_, &PassageMapBuild::ended, this, &StudyWindows::buildEnded);
+}
+
+StudyWindows::~StudyWindows() = default;
+
+Vocabulary& StudyWindows::vocabulary() {
+    if (!vocabulary_) {
+        vocabulary_ = std::make_unique<Vocabulary>();
+        vocabulary_->setLanguage(session_.Flags().Language);
+        Vocabulary* window = vocabulary_.get();
+        connect(window, &Vocabulary::keyDown, this, [this](int keyCode, int modifiers) {
+            session_.SwitchLanguage(keyCode, modifiers);
+        });
+        connect(window, &Vocabulary::saveRequested, this, &StudyWindows::saveVocabulary);
+        connect(window, &Vocabulary::occurrencesRequested, this,
+                &StudyWindows::showOccurrencesOf);
+        connect(window, &Vocabulary::lookUpRequested, this, &StudyWindows::lookUp);
+    }
+    return *vocabulary_;
+}
+
+Occurrences& StudyWindows::occurrences() {
+    if (!occurrences_) {
+        occurrences_ = std::make_unique<Occurrences>();
+        occurrences_->setLanguage(session_.Flags().Language);
+        connect(occurrences_.get(), &Occurrences::keyDown, this,
+                [this](int keyCode, int modifiers) { session_.SwitchLanguage(keyCode, modifiers); });
+        connect(occurrences_.get(), &Occurrences::placeChosen, this, &StudyWindows::showPlace);
+    }
+    return *occurrences_;
+}
+
+void StudyWindows::showVocabulary() {
+    build_.request();
+    Vocabulary& window = vocabulary();
+    window.showParagraph(build_.building() ? nullptr : build_.map(), session_.Reader().Para);
+    if (!window.isVisible())
+        window.placeBeside(session_.MainWindow());
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (!build_.building() && !build_.map())
+        buildEnded();
+}
+
+void StudyWindows::followReading() {
+    if (!vocabulary_ || !vocabulary_->isVisible())
+        return;
+    build_.request();
+    vocabulary_->showParagraph(build_.building() ? nullptr : build_.map(), session_.Reader().Para);
+}
+
+void StudyWindows::buildEnded() {
+    if (const std::exception_ptr failure = build_.takeFailure()) {
+        pendingOccurrences_.reset();
+        session_.Fail(failure);
+        return;
+    }
+    if (vocabulary_ && vocabulary_->isVisible())
+        vocabulary_->showParagraph(build_.map(), session_.Reader().Para);
+    if (pendingOccurrences_) {
+        const std::string key = std::move(*pendingOccurrences_);
+        pendingOccurrences_.reset();
+        showOccurrences(key);
+    }
+}
+
+void StudyWindows::showOccurrences(const std::string& key) {
+    build_.request();
+    if (build_.building()) {
+        pendingOccurrences_ = key;
+        return;
+    }
+    const std::shared_ptr<const PassageMap> map = build_.map();
+    if (!map)
+        return;
+    const auto at = map->headwordPlaces.find(key);
+    if (at == map->headwordPlaces.end()) {
+        QApplication::beep();
+        return;
+    }
+    showOccurrencesOf(at->second);
+}
+
+void StudyWindows::showOccurrencesOf(std::uint32_t headword) {
+    const std::shared_ptr<const PassageMap> map = build_.map();
+    if (!map || headword >= map->headwords.size())
+        return;
+    Occurrences& window = occurrences();
+    window.showHeadword(map, headword);
+    if (!window.isVisible())
+        window.placeBeside(session_.MainWindow());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void StudyWindows::showPlace(WordPlace place) {
+    const std::shared_ptr<const PassageMap> map = build_.map();
+    if (!map)
+        return;
+    session_.Attempt([this, &map, place] {
+        session_.Reader().GoToParagraph(std::to_string(place.paragraph));
+        if (session_.Flags().ViewMode == 0)
+            session_.Reader().ToggleView();
+        selectPlace(*map, place);
+    });
+    followReading();
+    session_.MainWindow().raise();
+    session_.MainWindow().activateWindow();
+}
+
+void StudyWindows::selectPlace(const PassageMap& map, WordPlace place) {
+    // The word is found by its number in the paragraph, so that it is found however the box
+    // shows the text (its line ends, its long vowels).
+    const std::vector<TextWord> words = WordsOf(map.paragraphs[place.paragraph - 1].latin);
+    std::size_t number = 0;
+    while (number < words.size() && words[number].offset != place.offset)
+        ++number;
+    QPlainTextEdit* box = session_.MainWindow().box(Box::Latin);
+    const std::optional<QPair<int, int>> span = NthWord(box->toPlainText(), number);
+    if (!span)
+        return;
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(span->first);
+    cursor.setPosition(span->first + span->second, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    box->setFocus();
+}
+
+void StudyWindows::lookUp(const QString& text) {
+    session_.Attempt([this, &text] { session_.Capture().CaptureText(ToCore(text)); });
+}
+
+void StudyWindows::openLookupField() {
+    if (!lookupField_) {
+        lookupField_ = std::make_unique<LookupField>();
+        lookupField_->setLanguage(session_.Flags().Language);
+        connect(lookupField_.get(), &LookupField::keyDown, this,
+                [this](int keyCode, int modifiers) { session_.SwitchLanguage(keyCode, modifiers); });
+        connect(lookupField_.get(), &LookupField::wordEntered, this, &StudyWindows::lookUp);
+    }
+    lookupField_->open(session_.MainWindow());
+}
+
+std::shared_ptr<const PassageMap> StudyWindows::currentMap() {
+    build_.request();
+    build_.wait();
+    if (const std::exception_ptr failure = build_.takeFailure()) {
+        session_.Fail(failure);
+        return nullptr;
+    }
+    return build_.map();
+}
+
+void StudyWindows::saveVocabulary() {
+    if (!vocabulary_ || !vocabulary_->model().map())
+        return;
+    const VocabularyModel& model = vocabulary_->model();
+    const std::int16_t language = session_.Flags().Language;
+    const VocabularyTexts& texts = VocabularyTextsFor(language);
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("%1-%2.tsv").arg(FromCore(texts.Vocabulary).toLower()).arg(model.paragraph()));
+    // The dialog asks before it lets a file be replaced.
+    const QString path = QFileDialog::getSaveFileName(vocabulary_.get(), FromCore(texts.SaveTitle),
+                                                      suggested, FromCore(texts.SaveFilter));
+    if (path.isEmpty())
+        return;
+    const QString failure = WriteListFile(
+        path, ListFileBytes(VocabularyList(*model.map(), model.rows(), language)));
+    if (!failure.isEmpty())
+        ShowMessage(vocabulary_.get(), QMessageBox::Warning, FromCore(texts.SaveTitle),
+                    FromCore(texts.SaveFailed) + failure, session_.Language());
+}
+
+void StudyWindows::printHandout() {
+    const std::shared_ptr<const PassageMap> map = currentMap();
+    if (!map)
+        return;
+    Quarvel& reading = session_.MainWindow();
+    const std::int16_t language = session_.Flags().Language;
+    const int paragraph = session_.Reader().Para;
+    const QString html = HandoutHtml(*map, paragraph, reading.box(Box::Latin)->toPlainText(),
+                                     reading.box(Box::Notes)->toPlainText(), language);
+    // The document's name is the name the dialog suggests for a PDF file.
+    PrintHandout(&reading, html, QStringLiteral("quarvel-%1").arg(paragraph));
+}
+
+void StudyWindows::attachParadigm(Paradigm& paradigm) {
+    QTableWidget* table = paradigm.formTable();
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this, table](int row, int column) {
+        const QPoint at = table->viewport()->mapFromGlobal(QCursor::pos());
+        const QString word = WordInCell(*table, table->model()->index(row, column), at);
+        if (!word.isEmpty())
+            lookUp(word);
+    });
+    connect(table, &QTableWidget::customContextMenuRequested, this,
+            [this, &paradigm](const QPoint& at) { paradigmMenu(paradigm, at); });
+}
+
+void StudyWindows::paradigmMenu(Paradigm& paradigm, const QPoint& at) {
+    QTableWidget* table = paradigm.formTable();
+    const VocabularyTexts& texts = VocabularyTextsFor(session_.Flags().Language);
+    QMenu menu(table);
+    QAction* occurrences = menu.addAction(FromCore(texts.ShowOccurrences));
+    const QModelIndex index = table->indexAt(at);
+    const QString word = index.isValid() ? WordInCell(*table, index, at) : QString();
+    QAction* lookUpWord = menu.addAction(FromCore(texts.LookUp) + QStringLiteral(" ") + word);
+    lookUpWord->setEnabled(!word.isEmpty());
+    QAction* chosen = menu.exec(table->viewport()->mapToGlobal(at));
+    if (chosen == occurrences)
+        showOccurrences(paradigm.key());
+    else if (chosen == lookUpWord)
+        lookUp(word);
+}
+
+void StudyWindows::setLanguage(std::int16_t language) {
+    if (vocabulary_)
+        vocabulary_->setLanguage(language);
+    if (occurrences_)
+        occurrences_->setLanguage(language);
+    if (lookupField_)
+        lookupField_->setLanguage(language);
+}
+
+void StudyWindows::hideAll() {
+    for (QWidget* window : std::initializer_list<QWidget*>{vocabulary_.get(), occurrences_.get(),
+                                                           lookupField_.get()})
+        if (window != nullptr)
+            window->hide();
+}
+
+} // namespace quarvel
