@@ -37,34 +37,26 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     }
 }
 
-void ForEachFormBlock(Folder& folder, const std::vector<std::string>& keys,
-                      const FormBlockSink& found) {
+std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
+    std::vector<FormBlock> blocks(keys.size());
     // The keys not yet met, each with the places in keys that its block fills.
     std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
     for (std::size_t i = 0; i < keys.size(); ++i)
         waiting[keys[i]].push_back(i);
     if (waiting.empty())
-        return;
+        return blocks;
     std::optional<LineReader> file;
     try {
         file.emplace(folder, FormFile, ShownLine);
     } catch (const MissingFileError&) {
-        return;
+        return blocks;
     }
     // The places that the block being read fills; none before the first key line. A block that
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
-    FormBlock block;
-    auto hand = [&] {
-        if (!filling.empty())
-            found(filling, block);
-        filling.clear();
-        block.clear();
-    };
     while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
-            hand();
             const auto met = waiting.find(line.substr(1));
             if (met == waiting.end()) {
                 // Every key met, or a block that no key wants.
@@ -76,23 +68,14 @@ void ForEachFormBlock(Folder& folder, const std::vector<std::string>& keys,
             waiting.erase(met);
             continue;
         }
-        std::optional<FormAnalysis> analysis =
+        const std::optional<FormAnalysis> analysis =
             filling.empty() ? std::nullopt : ParseFormLine(line);
         if (!analysis)
             throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
                                               (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
-        block.push_back(std::move(*analysis));
+        for (std::size_t i : filling)
+            blocks[i].push_back(*analysis);
     }
-    hand();
-}
-
-std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
-    std::vector<FormBlock> blocks(keys.size());
-    ForEachFormBlock(folder, keys, [&blocks](const std::vector<std::size_t>& places,
-                                             const FormBlock& block) {
-        for (std::size_t i : places)
-            blocks[i] = block;
-    });
     return blocks;
 }
 

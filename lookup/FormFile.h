@@ -3,7 +3,6 @@
 
 #include "Folder.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,14 +40,5 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line);
 // line or in a wanted block that is not an analysis line, throws DataFileError naming the file
 // and the line.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
-
-// Told each block that ReadFormBlocks finds: the places in keys whose block it is, and its lines.
-using FormBlockSink =
-    std::function<void(const std::vector<std::size_t>& places, const FormBlock& block)>;
-// ReadFormBlocks one block at a time: each found block is handed to found once it is read whole,
-// so that no more than one block is held, however many keys are asked for. The faults are
-// ReadFormBlocks' own; the blocks handed over before a fault stay handed over.
-void ForEachFormBlock(Folder& folder, const std::vector<std::string>& keys,
-                      const FormBlockSink& found);
 
 } // namespace quarvel

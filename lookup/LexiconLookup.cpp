@@ -2,10 +2,9 @@
 #include "LexiconLookup.h"
 
 #include "Captions.h"
-#include "DataFileError.h"
 #include "FirstLines.h"
 #include "FormFile.h"
-#include "LineReader.h"
+#include "IndexPairs.h"
 #include "VowelMarks.h"
 
 #include <algorithm>
@@ -59,18 +58,11 @@ private:
 
 // Adds to matches every pair of the index whose form list holds needle ("/" + word + "/").
 void ReadIndex(Folder& folder, std::string_view needle, KeyMatches& matches) {
-    LineReader index(folder, LexiconLookup::IndexFile, IndexLine);
+    IndexPairs index(folder);
     const FormSearch search(needle);
-    std::string key;
-    while (!index.AtEnd()) {
-        key.assign(index.NextLine());
-        if (index.AtEnd())
-            throw DataFileError(LexiconLookup::IndexFile,
-                                "the file ends after line " + std::to_string(index.LineNumber()) +
-                                    ", a headword key without its list of forms");
-        if (search.In(index.NextLine()))
-            matches.Add(key);
-    }
+    while (index.Next())
+        if (search.In(index.Forms()))
+            matches.Add(index.Key());
 }
 
 std::string NotShownLine(std::size_t left, const LanguageTexts& texts) {

@@ -13,10 +13,6 @@ namespace quarvel {
 
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool EndsSentence(char c) {
     return c == '.' || c == '?' || c == '!';
 }
@@ -71,39 +67,9 @@ std::vector<PassageParagraph> ReadPassage(Folder& folder) {
     return paragraphs;
 }
 
-std::vector<TextWord> WordsOf(std::string_view text) {
-    std::vector<TextWord> words;
-    for (std::size_t at = 0; at < text.size();) {
-        if (!IsLetter(text[at])) {
-            ++at;
-            continue;
-        }
-        const std::size_t start = at;
-        while (at < text.size() && IsLetter(text[at]))
-            ++at;
-        words.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at - start)});
-    }
-    return words;
-}
-
-std::string LowerWord(std::string_view letters) {
-    std::string word(letters);
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + ('a' - 'A'));
-    return word;
-}
-
-std::size_t LineNumberAt(const PassageParagraph& paragraph, std::uint32_t offset) {
-    const auto& starts = paragraph.lineStarts;
-    return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), offset) -
-                                    starts.begin());
-}
-
-std::string_view LineAt(const PassageParagraph& paragraph, std::uint32_t offset) {
+std::string_view LineAt(const PassageParagraph& paragraph, std::size_t line) {
     const std::string_view text = paragraph.latin;
-    const std::size_t line = LineNumberAt(paragraph, offset);
-    if (line == 0 || text.empty())
+    if (line == 0 || line > paragraph.lineStarts.size() || text.empty())
         return {};
     const std::size_t start = paragraph.lineStarts[line - 1];
     std::size_t end = text.find_first_of("\r\n", start);
@@ -112,7 +78,7 @@ std::string_view LineAt(const PassageParagraph& paragraph, std::uint32_t offset)
     return text.substr(start, end - start);
 }
 
-std::string SentenceAt(std::string_view text, std::uint32_t offset) {
+std::string SentenceAt(std::string_view text, std::size_t offset) {
     std::size_t start = std::min<std::size_t>(offset, text.size());
     while (start > 0 && !EndsSentence(text[start - 1]))
         --start;

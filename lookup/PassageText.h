@@ -20,31 +20,18 @@ struct PassageParagraph {
     std::vector<std::uint32_t> lineStarts;
 };
 
-// A word of a Latin text: where its first letter is, and how many letters it has.
-struct TextWord {
-    std::uint32_t offset;
-    std::uint32_t length;
-};
-
 // Every paragraph of quarvel.txt that the reading can show (at most 21), read in one pass by the
 // rules of the paragraph reader; a paragraph that the file cuts short holds what is there.
 // Throws DataFileError when the file cannot be read or a section is larger than the reader
 // shows.
 std::vector<PassageParagraph> ReadPassage(Folder& folder);
 
-// The words of a Latin text: the runs of letters A to Z and a to z, in order.
-std::vector<TextWord> WordsOf(std::string_view text);
-
-// The lookup word of a run of letters: lower case.
-std::string LowerWord(std::string_view letters);
-
-// The number from 1 of the line of the paragraph's Latin text that holds the offset.
-std::size_t LineNumberAt(const PassageParagraph& paragraph, std::uint32_t offset);
-// That line, without its line end.
-std::string_view LineAt(const PassageParagraph& paragraph, std::uint32_t offset);
+// The line of the paragraph's Latin text with that number (1 the first), without its line end;
+// empty when there is no such line.
+std::string_view LineAt(const PassageParagraph& paragraph, std::size_t line);
 // The sentence of the text that holds the offset, from after the end of the sentence before
 // (".", "?", "!", or the start) to its own end mark included, on one line: line ends and runs of
 // blanks are single blanks, with none at either end.
-std::string SentenceAt(std::string_view text, std::uint32_t offset);
+std::string SentenceAt(std::string_view text, std::size_t offset);
 
 } // namespace quarvel

@@ -17,7 +17,7 @@ std::string ListField(std::string_view text) {
     return field + "\"";
 }
 
-std::string VocabularyList(const PassageMap& map, const std::vector<VocabularyRow>& rows,
+std::string VocabularyList(const StudyMap& map, const std::vector<VocabularyRow>& rows,
                            std::int16_t language) {
     const VocabularyTexts& texts = VocabularyTextsFor(language);
     std::string list;
@@ -33,10 +33,10 @@ std::string VocabularyList(const PassageMap& map, const std::vector<VocabularyRo
     };
     line({texts.Headword, texts.Entry, texts.FormsHere, texts.FirstSentence, texts.Paragraph});
     for (const VocabularyRow& row : rows) {
-        const MappedHeadword& headword = map.headwords[row.headword];
-        const WordPlace first = FirstPlace(map, row.headword);
+        const Occurrence first = FirstOccurrence(map, row.headword);
         const std::string& text = map.paragraphs[static_cast<std::size_t>(first.paragraph - 1)].latin;
-        line({HeadwordText(headword.key), headword.entry, FormsText(map, row, language),
+        line({HeadwordText(map.text.Headwords()[row.headword].key), EntryText(map, row.headword),
+              FormsText(map, row, language),
               SentenceAt(text, first.offset), std::to_string(first.paragraph)});
     }
     return list;

@@ -19,7 +19,7 @@ std::string ListField(std::string_view text);
 // row in the language (1 English, else Latin), then one line per row in the rows' order:
 // headword, entry, the forms here with their analyses, the sentence of the headword's first
 // place in the text, and that place's paragraph.
-std::string VocabularyList(const PassageMap& map, const std::vector<VocabularyRow>& rows,
+std::string VocabularyList(const StudyMap& map, const std::vector<VocabularyRow>& rows,
                            std::int16_t language);
 
 } // namespace quarvel

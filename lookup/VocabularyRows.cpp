@@ -9,32 +9,40 @@
 
 namespace quarvel {
 
-std::vector<VocabularyRow> ParagraphVocabulary(const PassageMap& map, int paragraph) {
+namespace {
+
+bool Before(const Occurrence& a, const Occurrence& b) {
+    return a.paragraph != b.paragraph ? a.paragraph < b.paragraph : a.offset < b.offset;
+}
+
+} // namespace
+
+std::vector<VocabularyRow> ParagraphVocabulary(const StudyMap& map, int paragraph) {
     std::vector<VocabularyRow> rows;
     if (paragraph < 1 || static_cast<std::size_t>(paragraph) > map.paragraphWords.size())
         return rows;
-    std::unordered_map<std::uint32_t, std::size_t> places;
+    std::unordered_map<std::size_t, std::size_t> places;
     for (const ParagraphWord& here : map.paragraphWords[static_cast<std::size_t>(paragraph - 1)]) {
-        const MappedWord& word = map.words[here.word];
-        for (std::uint32_t h : word.headwords) {
-            const auto [at, added] = places.try_emplace(h, rows.size());
+        const MappedWord& word = map.text.Words()[here.word];
+        for (const WordEntry& entry : word.entries) {
+            const auto [at, added] = places.try_emplace(entry.headword, rows.size());
             if (added)
-                rows.push_back({h, rows.size(), {}, 0});
+                rows.push_back({entry.headword, rows.size(), {}, 0});
             VocabularyRow& row = rows[at->second];
-            row.forms.push_back({here.word, here.count, word.headwords.size()});
+            row.forms.push_back({here.word, here.count, word.entries.size()});
             row.here += here.count;
         }
     }
     return rows;
 }
 
-void SortVocabulary(const PassageMap& map, std::vector<VocabularyRow>& rows, VocabularyOrder order) {
-    auto firstMet = [](const VocabularyRow& a, const VocabularyRow& b) { return a.order < b.order; };
-    std::sort(rows.begin(), rows.end(), firstMet);
+void SortVocabulary(const StudyMap& map, std::vector<VocabularyRow>& rows, VocabularyOrder order) {
+    std::sort(rows.begin(), rows.end(),
+              [](const VocabularyRow& a, const VocabularyRow& b) { return a.order < b.order; });
     if (order == VocabularyOrder::Alphabet) {
         std::vector<std::pair<std::string, VocabularyRow>> keyed;
         for (VocabularyRow& row : rows)
-            keyed.emplace_back(UnmarkedForm(map.headwords[row.headword].key), std::move(row));
+            keyed.emplace_back(UnmarkedForm(map.text.Headwords()[row.headword].key), std::move(row));
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -43,7 +51,7 @@ void SortVocabulary(const PassageMap& map, std::vector<VocabularyRow>& rows, Voc
         std::stable_sort(rows.begin(), rows.end(), [&map](const auto& a, const auto& b) {
             if (a.here != b.here)
                 return a.here > b.here;
-            return map.headwords[a.headword].count > map.headwords[b.headword].count;
+            return map.counts[a.headword] > map.counts[b.headword];
         });
     }
 }
@@ -56,14 +64,21 @@ std::string HeadwordText(const std::string& key) {
     return headword;
 }
 
-std::string FormsText(const PassageMap& map, const VocabularyRow& row, std::int16_t language) {
+std::string EntryText(const StudyMap& map, std::size_t headword) {
+    std::string entry = map.text.Headwords()[headword].entry;
+    ExpandVowelMarks(entry);
+    return entry;
+}
+
+std::string FormsText(const StudyMap& map, const VocabularyRow& row, std::int16_t language) {
     std::string text;
     for (const VocabularyForm& form : row.forms) {
-        const MappedWord& word = map.words[form.word];
-        const auto at = std::find(word.headwords.begin(), word.headwords.end(), row.headword);
+        const MappedWord& word = map.text.Words()[form.word];
+        const auto entry =
+            std::find_if(word.entries.begin(), word.entries.end(),
+                         [&row](const WordEntry& e) { return e.headword == row.headword; });
         std::string inside =
-            AnalysisText(word.analyses[static_cast<std::size_t>(at - word.headwords.begin())],
-                         language);
+            entry == word.entries.end() ? std::string() : AnalysisText(entry->analyses, language);
         if (form.headwords > 1)
             inside += (inside.empty() ? "" : "; ") + OneOfHeadwords(form.headwords, language);
         text += (text.empty() ? "" : "; ") + word.word;
@@ -73,36 +88,12 @@ std::string FormsText(const PassageMap& map, const VocabularyRow& row, std::int1
     return text;
 }
 
-namespace {
-
-bool Before(const WordPlace& a, const WordPlace& b) {
-    return a.paragraph != b.paragraph ? a.paragraph < b.paragraph : a.offset < b.offset;
-}
-
-} // namespace
-
-WordPlace FirstPlace(const PassageMap& map, std::uint32_t headword) {
-    const std::vector<std::uint32_t>& words = map.headwords[headword].words;
-    WordPlace first = map.words[words.front()].places.front();
-    for (std::uint32_t w : words)
-        first = std::min(first, map.words[w].places.front(), Before);
+Occurrence FirstOccurrence(const StudyMap& map, std::size_t headword) {
+    const std::vector<std::size_t>& words = map.text.Headwords()[headword].words;
+    Occurrence first = map.text.Words()[words.front()].occurrences.front();
+    for (std::size_t w : words)
+        first = std::min(first, map.text.Words()[w].occurrences.front(), Before);
     return first;
-}
-
-std::vector<WordPlace> PlacesOf(const PassageMap& map, std::uint32_t headword) {
-    std::vector<WordPlace> places;
-    if (headword >= map.headwords.size())
-        return places;
-    const std::vector<std::uint32_t>& words = map.headwords[headword].words;
-    for (std::uint32_t w : words) {
-        const std::vector<WordPlace>& of = map.words[w].places;
-        const std::size_t middle = places.size();
-        places.insert(places.end(), of.begin(), of.end());
-        // Each word's places are in the order of the text already.
-        std::inplace_merge(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(middle),
-                           places.end(), Before);
-    }
-    return places;
 }
 
 } // namespace quarvel

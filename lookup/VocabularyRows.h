@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PassageMap.h"
+#include "StudyMap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,20 +10,20 @@
 
 namespace quarvel {
 
-// A form of a headword as it stands in a paragraph, with what it is there.
+// A form of a headword as it stands in a paragraph.
 struct VocabularyForm {
-    std::uint32_t word; // its place in the map's words
-    std::size_t count;  // how often it stands in the paragraph
-    // When the form is a form of other headwords too: how many headwords it has in all.
+    std::size_t word;  // its place in TextMap::Words()
+    std::size_t count; // how often it stands in the paragraph
+    // How many headwords the form has in all: more than one when it is a form of others too.
     std::size_t headwords;
 };
 
 // One headword of a paragraph's vocabulary.
 struct VocabularyRow {
-    std::uint32_t headword; // its place in the map's headwords
-    std::size_t order;      // 0 for the headword met first in the paragraph, then 1, ...
+    std::size_t headword; // its place in TextMap::Headwords()
+    std::size_t order;    // 0 for the headword met first in the paragraph, then 1, ...
     std::vector<VocabularyForm> forms; // in the order of their first place in the paragraph
-    std::size_t here = 0;   // how often its forms stand in the paragraph
+    std::size_t here = 0; // how often its forms stand in the paragraph
 };
 
 // The orders in which the vocabulary can be listed.
@@ -35,25 +35,24 @@ enum class VocabularyOrder {
 
 // Each headword of the paragraph (1 to 21) once, in the order of its first form in the paragraph;
 // no rows for a paragraph the map does not hold.
-std::vector<VocabularyRow> ParagraphVocabulary(const PassageMap& map, int paragraph);
+std::vector<VocabularyRow> ParagraphVocabulary(const StudyMap& map, int paragraph);
 
 // Puts the rows in the order; rows that the order does not tell apart keep the order of first
 // appearance.
-void SortVocabulary(const PassageMap& map, std::vector<VocabularyRow>& rows, VocabularyOrder order);
+void SortVocabulary(const StudyMap& map, std::vector<VocabularyRow>& rows, VocabularyOrder order);
 
 // The headword as the lists print it: long-vowel marks expanded, the comma and blanks that end
 // the key dropped ("ros~a," is "rosâ" in code page 1252 bytes).
 std::string HeadwordText(const std::string& key);
+// The headword's lexicon line as the lists print it, long-vowel marks expanded.
+std::string EntryText(const StudyMap& map, std::size_t headword);
 
 // The forms of a row as the lists print them in the language (1 English, else Latin): each form
 // with its analyses in brackets, and, for a form of several headwords, how many; "; " between
-// them: "est (3 sg. pres. act. ind.; one of 2 headwords); sunt (...)".
-std::string FormsText(const PassageMap& map, const VocabularyRow& row, std::int16_t language);
+// them: "est (3rd sg. pres. act. ind.); sum (...; one of 2 headwords)".
+std::string FormsText(const StudyMap& map, const VocabularyRow& row, std::int16_t language);
 
 // The first place in the text of a form of the headword, which must be one of the map's.
-WordPlace FirstPlace(const PassageMap& map, std::uint32_t headword);
-
-// Every place where a form of the headword stands in the text, in the order of the text.
-std::vector<WordPlace> PlacesOf(const PassageMap& map, std::uint32_t headword);
+Occurrence FirstOccurrence(const StudyMap& map, std::size_t headword);
 
 } // namespace quarvel

@@ -22,7 +22,7 @@ QString Lines(const QString& text) {
     return text.trimmed().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
-QString VocabularyTable(const PassageMap& map, int paragraph, std::int16_t language) {
+QString VocabularyTable(const StudyMap& map, int paragraph, std::int16_t language) {
     const VocabularyTexts& texts = VocabularyTextsFor(language);
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                                   "width=\"100%\"><tr><th>%1</th><th>%2</th><th>%3</th></tr>")
@@ -30,9 +30,9 @@ QString VocabularyTable(const PassageMap& map, int paragraph, std::int16_t langu
     std::vector<VocabularyRow> rows = ParagraphVocabulary(map, paragraph);
     SortVocabulary(map, rows, VocabularyOrder::Alphabet);
     for (const VocabularyRow& row : rows) {
-        const MappedHeadword& headword = map.headwords[row.headword];
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>")
-                    .arg(Escaped(HeadwordText(headword.key)), Escaped(headword.entry),
+                    .arg(Escaped(HeadwordText(map.text.Headwords()[row.headword].key)),
+                         Escaped(EntryText(map, row.headword)),
                          Escaped(FormsText(map, row, language)));
     }
     return html + QStringLiteral("</table>");
@@ -40,7 +40,7 @@ QString VocabularyTable(const PassageMap& map, int paragraph, std::int16_t langu
 
 } // namespace
 
-QString HandoutHtml(const PassageMap& map, int paragraph, const QString& latin,
+QString HandoutHtml(const StudyMap& map, int paragraph, const QString& latin,
                     const QString& notes, std::int16_t language) {
     const VocabularyTexts& texts = VocabularyTextsFor(language);
     const QString heading = QStringLiteral("<h%1>%2</h%1>");

@@ -36,10 +36,10 @@ enum Column { ParagraphColumn, LineColumn, TextColumn, ColumnCount };
 
 } // namespace
 
-void OccurrencesModel::show(std::shared_ptr<const PassageMap> map, std::uint32_t headword) {
+void OccurrencesModel::show(std::shared_ptr<const StudyMap> map, std::size_t headword) {
     beginResetModel();
     map_ = std::move(map);
-    places_ = map_ ? PlacesOf(*map_, headword) : std::vector<WordPlace>{};
+    places_ = map_ ? map_->text.OccurrencesOf(headword) : std::vector<Occurrence>{};
     endResetModel();
 }
 
@@ -60,16 +60,16 @@ QVariant OccurrencesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole || !map_ ||
         static_cast<std::size_t>(index.row()) >= places_.size())
         return {};
-    const WordPlace& place = places_[static_cast<std::size_t>(index.row())];
+    const Occurrence& place = places_[static_cast<std::size_t>(index.row())];
     const PassageParagraph& paragraph =
         map_->paragraphs[static_cast<std::size_t>(place.paragraph - 1)];
     switch (index.column()) {
     case ParagraphColumn:
         return QString::number(place.paragraph);
     case LineColumn:
-        return QString::number(LineNumberAt(paragraph, place.offset));
+        return QString::number(place.line);
     case TextColumn:
-        return FromCore(std::string(LineAt(paragraph, place.offset)));
+        return FromCore(std::string(LineAt(paragraph, place.line)));
     default:
         return {};
     }
@@ -115,8 +115,8 @@ Occurrences::Occurrences() {
     NameForAccessibility(this);
 }
 
-void Occurrences::showHeadword(std::shared_ptr<const PassageMap> map, std::uint32_t headword) {
-    headword_ = map ? HeadwordText(map->headwords[headword].key) : std::string();
+void Occurrences::showHeadword(std::shared_ptr<const StudyMap> map, std::size_t headword) {
+    headword_ = map ? HeadwordText(map->text.Headwords()[headword].key) : std::string();
     model_->show(std::move(map), headword);
     table_->resizeColumnToContents(0);
     table_->resizeColumnToContents(1);

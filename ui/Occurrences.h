@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PassageMap.h"
+#include "StudyMap.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -22,9 +22,9 @@ class OccurrencesModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void show(std::shared_ptr<const PassageMap> map, std::uint32_t headword);
+    void show(std::shared_ptr<const StudyMap> map, std::size_t headword);
     void setLanguage(std::int16_t language);
-    const std::vector<WordPlace>& places() const { return places_; }
+    const std::vector<Occurrence>& places() const { return places_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,8 +32,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::shared_ptr<const PassageMap> map_;
-    std::vector<WordPlace> places_;
+    std::shared_ptr<const StudyMap> map_;
+    std::vector<Occurrence> places_;
     std::int16_t language_ = 0;
 };
 
@@ -47,7 +47,7 @@ public:
     Occurrences();
 
     // Lists the places of the headword of the map.
-    void showHeadword(std::shared_ptr<const PassageMap> map, std::uint32_t headword);
+    void showHeadword(std::shared_ptr<const StudyMap> map, std::size_t headword);
     void setLanguage(std::int16_t language);
     void placeBeside(QWidget& reading);
 
@@ -57,7 +57,7 @@ public:
 signals:
     void keyDown(int keyCode, int modifiers);
     // The place of a row, to be shown in the reading window.
-    void placeChosen(WordPlace place);
+    void placeChosen(Occurrence place);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -26,7 +26,7 @@
 namespace quarvel {
 
 StudyWindows::StudyWindows(Session& session) : session_(session), build_(session.DataFolder()) {
-    connect(&build_, &PassageMapBuild::ended, this, &StudyWindows::buildEnded);
+    connect(&build_, &StudyMapBuild::ended, this, &StudyWindows::buildEnded);
 }
 
 StudyWindows::~StudyWindows() = default;
@@ -99,20 +99,20 @@ void StudyWindows::showOccurrences(const std::string& key) {
         pendingOccurrences_ = key;
         return;
     }
-    const std::shared_ptr<const PassageMap> map = build_.map();
+    const std::shared_ptr<const StudyMap> map = build_.map();
     if (!map)
         return;
-    const auto at = map->headwordPlaces.find(key);
-    if (at == map->headwordPlaces.end()) {
+    const std::optional<std::size_t> headword = map->HeadwordOf(key);
+    if (!headword) {
         QApplication::beep();
         return;
     }
-    showOccurrencesOf(at->second);
+    showOccurrencesOf(*headword);
 }
 
-void StudyWindows::showOccurrencesOf(std::uint32_t headword) {
-    const std::shared_ptr<const PassageMap> map = build_.map();
-    if (!map || headword >= map->headwords.size())
+void StudyWindows::showOccurrencesOf(std::size_t headword) {
+    const std::shared_ptr<const StudyMap> map = build_.map();
+    if (!map || headword >= map->text.Headwords().size())
         return;
     Occurrences& window = occurrences();
     window.showHeadword(map, headword);
@@ -123,35 +123,32 @@ void StudyWindows::showOccurrencesOf(std::uint32_t headword) {
     window.activateWindow();
 }
 
-void StudyWindows::showPlace(WordPlace place) {
-    const std::shared_ptr<const PassageMap> map = build_.map();
+void StudyWindows::showPlace(Occurrence place) {
+    const std::shared_ptr<const StudyMap> map = build_.map();
     if (!map)
         return;
-    session_.Attempt([this, &map, place] {
+    session_.Attempt([this, place] {
         session_.Reader().GoToParagraph(std::to_string(place.paragraph));
         if (session_.Flags().ViewMode == 0)
             session_.Reader().ToggleView();
-        selectPlace(*map, place);
+        selectPlace(place);
     });
     followReading();
     session_.MainWindow().raise();
     session_.MainWindow().activateWindow();
 }
 
-void StudyWindows::selectPlace(const PassageMap& map, WordPlace place) {
-    // The word is found by its number in the paragraph, so that it is found however the box
-    // shows the text (its line ends, its long vowels).
-    const std::vector<TextWord> words = WordsOf(map.paragraphs[place.paragraph - 1].latin);
-    std::size_t number = 0;
-    while (number < words.size() && words[number].offset != place.offset)
-        ++number;
+void StudyWindows::selectPlace(Occurrence place) {
+    // The box holds the paragraph's Latin text with one character for each byte and for each
+    // CR LF, so a place's offset less its line ends before it is where the word begins.
     QPlainTextEdit* box = session_.MainWindow().box(Box::Latin);
-    const std::optional<QPair<int, int>> span = NthWord(box->toPlainText(), number);
-    if (!span)
+    const int start = static_cast<int>(place.offset - (place.line - 1));
+    const int end = start + static_cast<int>(place.length);
+    if (end > box->document()->characterCount())
         return;
     QTextCursor cursor = box->textCursor();
-    cursor.setPosition(span->first);
-    cursor.setPosition(span->first + span->second, QTextCursor::KeepAnchor);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
     box->setFocus();
@@ -172,7 +169,7 @@ void StudyWindows::openLookupField() {
     lookupField_->open(session_.MainWindow());
 }
 
-std::shared_ptr<const PassageMap> StudyWindows::currentMap() {
+std::shared_ptr<const StudyMap> StudyWindows::currentMap() {
     build_.request();
     build_.wait();
     if (const std::exception_ptr failure = build_.takeFailure()) {
@@ -203,7 +200,7 @@ void StudyWindows::saveVocabulary() {
 }
 
 void StudyWindows::printHandout() {
-    const std::shared_ptr<const PassageMap> map = currentMap();
+    const std::shared_ptr<const StudyMap> map = currentMap();
     if (!map)
         return;
     Quarvel& reading = session_.MainWindow();

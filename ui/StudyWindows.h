@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PassageMap.h"
-#include "PassageMapBuild.h"
+#include "StudyMap.h"
+#include "StudyMapBuild.h"
 
 #include <QObject>
 #include <QPoint>
@@ -51,7 +51,7 @@ public:
     void setLanguage(std::int16_t language);
     void hideAll();
 
-    PassageMapBuild& mapBuild() { return build_; }
+    StudyMapBuild& mapBuild() { return build_; }
     // Null until first opened.
     Vocabulary* vocabularyWindow() const { return vocabulary_.get(); }
     Occurrences* occurrencesWindow() const { return occurrences_.get(); }
@@ -59,17 +59,17 @@ public:
 
 private:
     void buildEnded();
-    void showPlace(WordPlace place);
-    void selectPlace(const PassageMap& map, WordPlace place);
-    void showOccurrencesOf(std::uint32_t headword);
+    void showPlace(Occurrence place);
+    void selectPlace(Occurrence place);
+    void showOccurrencesOf(std::size_t headword);
     void paradigmMenu(Paradigm& paradigm, const QPoint& at);
     // The map of the files as they are now, waited for; null after a failure, which is shown.
-    std::shared_ptr<const PassageMap> currentMap();
+    std::shared_ptr<const StudyMap> currentMap();
     Vocabulary& vocabulary();
     Occurrences& occurrences();
 
     Session& session_;
-    PassageMapBuild build_;
+    StudyMapBuild build_;
     std::unique_ptr<Vocabulary> vocabulary_;
     std::unique_ptr<Occurrences> occurrences_;
     std::unique_ptr<LookupField> lookupField_;

@@ -105,7 +105,7 @@ void Vocabulary::closeByKey() {
         reading_->activateWindow();
 }
 
-void Vocabulary::showParagraph(std::shared_ptr<const PassageMap> map, int paragraph) {
+void Vocabulary::showParagraph(std::shared_ptr<const StudyMap> map, int paragraph) {
     const bool ready = map != nullptr;
     model_->show(std::move(map), paragraph, Orders[std::max(0, orderBox_->currentIndex())]);
     noteLabel_->setVisible(!ready);
@@ -150,7 +150,7 @@ void Vocabulary::sortByColumn(int column) {
         orderBox_->setCurrentIndex(0);
 }
 
-std::optional<std::uint32_t> Vocabulary::currentHeadword() const {
+std::optional<std::size_t> Vocabulary::currentHeadword() const {
     const int row = table_->currentIndex().row();
     if (row < 0 || row >= model_->rowCount())
         return std::nullopt;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PassageMap.h"
+#include "StudyMap.h"
 #include "VocabularyRows.h"
 
 #include <QPointer>
@@ -32,7 +32,7 @@ public:
     Vocabulary();
 
     // Shows the vocabulary of the paragraph of the map; with no map, says that it is on its way.
-    void showParagraph(std::shared_ptr<const PassageMap> map, int paragraph);
+    void showParagraph(std::shared_ptr<const StudyMap> map, int paragraph);
     // Writes the title, the headings and the order's captions in the language.
     void setLanguage(std::int16_t language);
     // Moves the window beside the reading window, where the screen has room.
@@ -42,13 +42,13 @@ public:
     QTableView* table() const { return table_; }
     QComboBox* orderBox() const { return orderBox_; }
     // The headword of the current row; none when the table is empty.
-    std::optional<std::uint32_t> currentHeadword() const;
+    std::optional<std::size_t> currentHeadword() const;
 
 signals:
     // A key-down, before the control with the focus: as in the other windows.
     void keyDown(int keyCode, int modifiers);
     void saveRequested();
-    void occurrencesRequested(std::uint32_t headword);
+    void occurrencesRequested(std::size_t headword);
     void lookUpRequested(const QString& word);
 
 protected:

@@ -6,7 +6,7 @@
 
 namespace quarvel {
 
-void VocabularyModel::show(std::shared_ptr<const PassageMap> map, int paragraph,
+void VocabularyModel::show(std::shared_ptr<const StudyMap> map, int paragraph,
                            VocabularyOrder order) {
     beginResetModel();
     map_ = std::move(map);
@@ -45,7 +45,7 @@ QVariant VocabularyModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !map_ || static_cast<std::size_t>(index.row()) >= rows_.size())
         return {};
     const VocabularyRow& row = rows_[static_cast<std::size_t>(index.row())];
-    const MappedHeadword& headword = map_->headwords[row.headword];
+    const MappedHeadword& headword = map_->text.Headwords()[row.headword];
     if (role == Qt::TextAlignmentRole)
         return index.column() >= HereColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
                                             : int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -55,15 +55,15 @@ QVariant VocabularyModel::data(const QModelIndex& index, int role) const {
     case HeadwordColumn:
         return FromCore(HeadwordText(headword.key));
     case EntryColumn:
-        return FromCore(headword.entry);
+        return FromCore(EntryText(*map_, row.headword));
     case FormsColumn:
         return FromCore(FormsText(*map_, row, language_));
     case HereColumn:
         return QString::number(row.here);
     case TextColumn:
-        return QString::number(headword.count);
+        return QString::number(map_->counts[row.headword]);
     case FirstColumn:
-        return QString::number(headword.firstParagraph);
+        return QString::number(map_->firstParagraphs[row.headword]);
     default:
         return {};
     }

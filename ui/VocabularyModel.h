@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PassageMap.h"
+#include "StudyMap.h"
 #include "VocabularyRows.h"
 
 #include <QAbstractTableModel>
@@ -25,7 +25,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The vocabulary of the paragraph of the map, in the order given.
-    void show(std::shared_ptr<const PassageMap> map, int paragraph, VocabularyOrder order);
+    void show(std::shared_ptr<const StudyMap> map, int paragraph, VocabularyOrder order);
     void setOrder(VocabularyOrder order);
     void setLanguage(std::int16_t language);
 
@@ -35,11 +35,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     const std::vector<VocabularyRow>& rows() const { return rows_; }
-    const PassageMap* map() const { return map_.get(); }
+    const StudyMap* map() const { return map_.get(); }
     int paragraph() const { return paragraph_; }
 
 private:
-    std::shared_ptr<const PassageMap> map_;
+    std::shared_ptr<const StudyMap> map_;
     int paragraph_ = 0;
     VocabularyOrder order_ = VocabularyOrder::FirstAppearance;
     std::vector<VocabularyRow> rows_;

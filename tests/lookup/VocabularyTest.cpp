@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFileError.h"
 #include "MemoryFolder.h"
-#include "PassageMap.h"
+#include "StudyMap.h"
 #include "VocabularyRows.h"
 #include "VocabularyList.h"
 
@@ -10,7 +10,8 @@
 namespace quarvel {
 namespace {
 
-// Two paragraphs: homographs (cum), an enclitic (rosaque), a word of no headword (Xyzzy), forms
+// Two paragraphs: homographs (cum), an enclitic (rosaque), a word whose only key has no lexicon
+// line and so no headword (Xyzzy), forms
 // of one headword in both (rosa, est and sum), a headword of the first alone (amicus) and of the
 // last alone (video).
 const std::string Latin1 = "Rosa est pulchra, rosaque\r\ncum amico est. Xyzzy rosa?\r\n";
@@ -22,7 +23,8 @@ const std::string Index = "ros~a,\r\n/rosa/rosae/rosam/rosaque/\r\n"
                           "cum (2),\r\n/cum/\r\n"
                           "pulcher,\r\n/pulcher/pulchra/\r\n"
                           "am~icus,\r\n/amicus/amico/\r\n"
-                          "vide~o,\r\n/video/vides/\r\n";
+                          "vide~o,\r\n/video/vides/\r\n"
+                          "ign~otum,\r\n/xyzzy/\r\n";
 const std::string Forms = "@ros~a,\r\nrosa nom sg\r\nros~a abl sg\r\n"
                           "@sum,\r\nsum 1 sg pres act ind\r\nest 3 sg pres act ind\r\n"
                           "@am~icus,\r\nam~ic~o dat sg\r\nam~ic~o abl sg\r\n";
@@ -31,26 +33,28 @@ const std::string Lexicon = "ros~a, ros~ae, f.: rose\r\n"
                             "cum (2), conj.: when\r\n"
                             "cum (1), prep. with abl.: with\r\n"
                             "pulcher, pulchra, pulchrum: beautiful\r\n"
-                            "am~icus, ~i, m.: friend\r\n";
+                            "am~icus, ~i, m.: friend\r\n"
+                            "vide~o, vid~ere: see\r\n";
 
-PassageMap Map(const std::string& forms = Forms) {
+StudyMap Map(const std::string& forms = Forms) {
     MemoryFolder folder(7);
     folder.Put("quarvel.txt", Text);
     folder.Put("quahdwds.dat", Index);
     folder.Put("qualex.txt", Lexicon);
     if (!forms.empty())
         folder.Put("quaforms.dat", forms);
-    return BuildPassageMap(folder);
+    return BuildStudyMap(folder);
 }
 
 // A row as a line: key | forms in English | here | in the text | first paragraph.
-std::string Describe(const PassageMap& map, const VocabularyRow& row) {
-    const MappedHeadword& h = map.headwords[row.headword];
-    return h.key + " | " + FormsText(map, row, 1) + " | " + std::to_string(row.here) + " | " +
-           std::to_string(h.count) + " | " + std::to_string(h.firstParagraph);
+std::string Describe(const StudyMap& map, const VocabularyRow& row) {
+    const std::size_t h = row.headword;
+    return map.text.Headwords()[h].key + " | " + FormsText(map, row, 1) + " | " +
+           std::to_string(row.here) + " | " + std::to_string(map.counts[h]) + " | " +
+           std::to_string(map.firstParagraphs[h]);
 }
 
-std::vector<std::string> Describe(const PassageMap& map, const std::vector<VocabularyRow>& rows) {
+std::vector<std::string> Describe(const StudyMap& map, const std::vector<VocabularyRow>& rows) {
     std::vector<std::string> lines;
     for (const VocabularyRow& row : rows)
         lines.push_back(Describe(map, row));
@@ -58,7 +62,7 @@ std::vector<std::string> Describe(const PassageMap& map, const std::vector<Vocab
 }
 
 TEST(VocabularyTest, ListsEachHeadwordOfTheParagraphOnce) {
-    const PassageMap map = Map();
+    const StudyMap map = Map();
     struct Row {
         const char* name;
         int paragraph;
@@ -84,7 +88,7 @@ TEST(VocabularyTest, ListsEachHeadwordOfTheParagraphOnce) {
 }
 
 TEST(VocabularyTest, GivesEachHeadwordItsFirstLexiconLine) {
-    const PassageMap map = Map();
+    const StudyMap map = Map();
     struct Row {
         const char* name;
         const char* key;
@@ -93,26 +97,27 @@ TEST(VocabularyTest, GivesEachHeadwordItsFirstLexiconLine) {
         {"marks expanded", "am~icus,", "am\xEE" "cus, \xEE, m.: friend"},
         {"a homograph's own line, not the other's that comes first", "cum (1),",
          "cum (1), prep. with abl.: with"},
-        {"a key without a lexicon line", "vide~o,", ""},
+        {"the last line", "vide~o,", "vide\xF4, vid\xEAre: see"},
     };
     for (const Row& row : rows) {
-        const MappedHeadword* headword = map.FindHeadword(row.key);
-        ASSERT_NE(headword, nullptr) << row.name;
-        EXPECT_EQ(headword->entry, row.entry) << row.name;
+        const std::optional<std::size_t> headword = map.HeadwordOf(row.key);
+        ASSERT_TRUE(headword.has_value()) << row.name;
+        EXPECT_EQ(EntryText(map, *headword), row.entry) << row.name;
     }
-    EXPECT_EQ(map.FindHeadword("pulchrum,"), nullptr);
-    EXPECT_EQ(map.Find("xyzzy")->headwords.size(), 0u);
+    EXPECT_FALSE(map.HeadwordOf("pulchrum,").has_value()) << "a key that no word has";
+    EXPECT_FALSE(map.HeadwordOf("ign~otum,").has_value())
+        << "a key without a lexicon line, which the lookup never shows";
 }
 
 TEST(VocabularyTest, SortsByFirstAppearanceAlphabetAndFrequency) {
-    const PassageMap map = Map();
+    const StudyMap map = Map();
     auto keys = [&map](VocabularyOrder order) {
         std::vector<VocabularyRow> rows = ParagraphVocabulary(map, 1);
         SortVocabulary(map, rows, VocabularyOrder::Frequency);
         SortVocabulary(map, rows, order);
         std::vector<std::string> keys;
         for (const VocabularyRow& row : rows)
-            keys.push_back(map.headwords[row.headword].key);
+            keys.push_back(map.text.Headwords()[row.headword].key);
         return keys;
     };
     struct Row {
@@ -132,14 +137,22 @@ TEST(VocabularyTest, SortsByFirstAppearanceAlphabetAndFrequency) {
 }
 
 TEST(VocabularyTest, ListsEveryPlaceOfAHeadwordInTheOrderOfTheText) {
-    const PassageMap map = Map();
+    const StudyMap map = Map();
     const auto at = [](const std::string& text, const char* word, std::size_t from = 0) {
-        return static_cast<std::uint32_t>(text.find(word, from));
+        return text.find(word, from);
+    };
+    // Paragraph and offset of each occurrence.
+    using Places = std::vector<std::pair<int, std::size_t>>;
+    const auto placesOf = [&map](const char* key) {
+        Places places;
+        for (const Occurrence& o : map.text.OccurrencesOf(*map.HeadwordOf(key)))
+            places.emplace_back(o.paragraph, o.offset);
+        return places;
     };
     struct Row {
         const char* name;
         const char* key;
-        std::vector<WordPlace> places;
+        Places places;
     } rows[] = {
         {"first and last paragraph, forms mixed", "sum,",
          {{1, at(Latin1, "est")}, {1, at(Latin1, "est", 10)}, {2, 0}}},
@@ -149,15 +162,15 @@ TEST(VocabularyTest, ListsEveryPlaceOfAHeadwordInTheOrderOfTheText) {
         {"only the last paragraph", "vide~o,", {{2, at(Latin2, "video")}}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(PlacesOf(map, map.headwordPlaces.at(row.key)), row.places) << row.name;
+        EXPECT_EQ(placesOf(row.key), row.places) << row.name;
     const PassageParagraph& first = map.paragraphs[0];
-    EXPECT_EQ(LineNumberAt(first, at(Latin1, "amico")), 2u);
-    EXPECT_EQ(LineAt(first, at(Latin1, "amico")), "cum amico est. Xyzzy rosa?");
-    EXPECT_EQ(LineAt(first, 0), "Rosa est pulchra, rosaque");
+    EXPECT_EQ(LineAt(first, 2), "cum amico est. Xyzzy rosa?");
+    EXPECT_EQ(LineAt(first, 1), "Rosa est pulchra, rosaque");
+    EXPECT_EQ(LineAt(first, 3), "");
 }
 
 TEST(VocabularyTest, ReadsTheParagraphsAsTheReaderShowsThem) {
-    const PassageMap map = Map();
+    const StudyMap map = Map();
     ASSERT_EQ(map.paragraphs.size(), 2u);
     EXPECT_EQ(map.paragraphs[0].notes, "n\xF4ta prima\r\n");
     EXPECT_EQ(map.paragraphs[0].latin, Latin1);
@@ -177,13 +190,13 @@ TEST(VocabularyTest, FindsTheSentenceOfAPlace) {
         {"a text without an end mark", "Rosa  est\r\n", "est", "Rosa est"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(SentenceAt(row.text, static_cast<std::uint32_t>(row.text.find(row.word))),
+        EXPECT_EQ(SentenceAt(row.text, row.text.find(row.word)),
                   row.sentence)
             << row.name;
 }
 
 TEST(VocabularyTest, WithoutTheFormFileListsTheFormsBare) {
-    const PassageMap map = Map("");
+    const StudyMap map = Map("");
     EXPECT_EQ(Describe(map, ParagraphVocabulary(map, 1)).front(),
               "ros~a, | rosa; rosaque | 3 | 4 | 1");
 }
@@ -207,7 +220,7 @@ TEST(VocabularyTest, AFaultOfAFileIsNamed) {
         folder.Put("qualex.txt", Lexicon);
         folder.Put(row.file, row.content);
         try {
-            BuildPassageMap(folder);
+            BuildStudyMap(folder);
             ADD_FAILURE() << row.name << ": no error";
         } catch (const DataFileError& e) {
             EXPECT_EQ(std::string(e.what()), row.message) << row.name;
@@ -233,7 +246,7 @@ TEST(VocabularyListTest, QuotesAFieldThatHoldsATabALineEndOrAQuote) {
 }
 
 TEST(VocabularyListTest, WritesAHeaderAndARowPerHeadwordInTheOrderShown) {
-    const PassageMap map = Map();
+    const StudyMap map = Map();
     std::vector<VocabularyRow> rows = ParagraphVocabulary(map, 2);
     SortVocabulary(map, rows, VocabularyOrder::Alphabet);
     rows.resize(3);

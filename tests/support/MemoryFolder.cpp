@@ -13,7 +13,9 @@ namespace {
 // A copy of the file taken at the open, so that a Put while it is read changes nothing of it.
 class StringSource : public ByteSource {
 public:
-    StringSource(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+    StringSource(std::string text, std::size_t chunk, std::shared_ptr<int> changes)
+        : text_(std::move(text)), chunk_(chunk), changes_(std::move(changes)),
+          atOpen_(*changes_) {}
     std::size_t Read(char* buf, std::size_t size) override {
         std::size_t n = std::min(size, text_.size() - pos_);
         if (chunk_ > 0)
@@ -22,11 +24,14 @@ public:
         pos_ += n;
         return n;
     }
+    bool Changed() override { return *changes_ != atOpen_; }
 
 private:
     std::string text_;
     std::size_t chunk_;
     std::size_t pos_ = 0;
+    std::shared_ptr<int> changes_;
+    int atOpen_;
 };
 
 } // namespace
@@ -36,7 +41,18 @@ std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
     if (it == files_.end())
         throw MissingFileError(name, "the file is missing from the folder the program was started in");
     ++opens_[name];
-    return std::make_unique<StringSource>(it->second, chunk_);
+    std::shared_ptr<int>& changes = changes_[name];
+    if (!changes)
+        changes = std::make_shared<int>(0);
+    return std::make_unique<StringSource>(it->second, chunk_, changes);
+}
+
+void MemoryFolder::Change(const std::string& name, std::string content) {
+    Put(name, std::move(content));
+    std::shared_ptr<int>& changes = changes_[name];
+    if (!changes)
+        changes = std::make_shared<int>(0);
+    ++*changes;
 }
 
 int MemoryFolder::OpenCount(const std::string& name) const {

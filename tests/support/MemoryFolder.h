@@ -20,6 +20,9 @@ public:
     explicit MemoryFolder(std::size_t chunk = 0) : chunk_(chunk) {}
 
     void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
+    // Puts the file, and the sources of it opened before tell that it has changed, as the disk's
+    // files do; a file put with Put leaves them unaware, as a file changed within the same tick.
+    void Change(const std::string& name, std::string content);
     void Remove(const std::string& name) { files_.erase(name); }
     std::unique_ptr<ByteSource> Open(const std::string& name) override;
     // How many times the named file has been opened.
@@ -29,6 +32,8 @@ private:
     std::size_t chunk_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> opens_;
+    // For each name, how often Change has put it, shared with its sources.
+    std::map<std::string, std::shared_ptr<int>> changes_;
 };
 
 } // namespace quarvel

@@ -9,6 +9,7 @@
 #include "IndexCheck.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
+#include "LongVowelCheck.h"
 #include "MarkCheck.h"
 #include "MarkedWordCheck.h"
 #include "ParagraphCheck.h"
@@ -126,6 +127,20 @@ void CheckForms(Folder& folder, const std::vector<IndexPair>* index,
     }
 }
 
+// Notes what the marked text leaves bare, when the files are fit for the reader and the form
+// file is there: with a fault, the words and their readings would be those of a reading that
+// the reader does not show.
+void NoteLongVowels(Folder& folder, Findings& findings) {
+    if (findings.FaultCount() > 0)
+        return;
+    try {
+        folder.Open(FormFile);
+        NoteUnsettledVowels(TextMap::Build(folder), findings);
+    } catch (const DataFileError&) {
+        // The checks above have told what is wrong with the file.
+    }
+}
+
 std::string Counted(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -191,6 +206,7 @@ CheckResult CheckDataFolder(Folder& folder) {
     }
     if (CheckFileBytes(folder, prefaceFile, findings))
         CheckPreface(folder, findings);
+    NoteLongVowels(folder, findings);
     findings.Sort();
     return result;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Folder.h"
-#include "PassageMap.h"
+#include "StudyMap.h"
 
 #include <QObject>
 
@@ -16,19 +16,19 @@ namespace quarvel {
 
 // The map of the reading, built on a thread of its own so that the windows go on answering, and
 // built again only when one of its files has changed since it was last read.
-class PassageMapBuild : public QObject {
+class StudyMapBuild : public QObject {
     Q_OBJECT
 
 public:
-    explicit PassageMapBuild(Folder& folder);
-    ~PassageMapBuild() override;
+    explicit StudyMapBuild(Folder& folder);
+    ~StudyMapBuild() override;
 
     // Starts a build unless a map of the files as they are now is there or on its way.
     void request();
     // Waits for a build on its way to end.
     void wait();
     // The map last built; null before the first build has ended, or after a failed one.
-    std::shared_ptr<const PassageMap> map() const { return map_; }
+    std::shared_ptr<const StudyMap> map() const { return map_; }
     bool building() const { return thread_ != nullptr; }
     // What ended the last build, once; null when it ended well. Taking it lets the next request
     // try again.
@@ -43,13 +43,11 @@ private:
     void finish();
 
     Folder& folder_;
-    std::shared_ptr<const PassageMap> map_;
+    std::shared_ptr<const StudyMap> map_;
     // The result of the build on its way, written by its thread alone until it ends.
-    std::shared_ptr<PassageMap> next_;
+    std::shared_ptr<StudyMap> next_;
     std::exception_ptr failure_;
     QThread* thread_ = nullptr;
-    // The files as they were when the last build began, which tell when one changes.
-    std::vector<std::unique_ptr<ByteSource>> watched_;
 };
 
 } // namespace quarvel

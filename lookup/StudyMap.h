@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Folder.h"
+#include "PassageText.h"
+#include "TextMap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quarvel {
+
+// A distinct word of one paragraph (its place in TextMap::Words()) and how often it stands there.
+struct ParagraphWord {
+    std::size_t word;
+    std::size_t count;
+};
+
+// What the vocabulary, the occurrences, the list and the handout need besides the text map: the
+// paragraphs themselves, each paragraph's words in the order met, and each headword's count,
+// first paragraph and place by its key. Built once with the text map.
+struct StudyMap {
+    TextMap text;
+    std::vector<PassageParagraph> paragraphs;
+    // For each paragraph, its distinct words in the order of their first occurrence there.
+    std::vector<std::vector<ParagraphWord>> paragraphWords;
+    // For each headword of the text map: how often its words stand in the text, and the
+    // paragraph of the first.
+    std::vector<std::size_t> counts;
+    std::vector<std::int16_t> firstParagraphs;
+
+    // The place in TextMap::Headwords() of the headword of that key, or none.
+    std::optional<std::size_t> HeadwordOf(std::string_view key) const;
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> keys;
+};
+
+// Builds the text map of the reading in the folder, then reads the paragraph file once more for
+// the paragraphs; the faults are those of TextMap::Build and of the paragraph reader.
+StudyMap BuildStudyMap(Folder& folder);
+
+} // namespace quarvel
