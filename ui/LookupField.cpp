@@ -2,6 +2,7 @@
 #include "LookupField.h"
 
 #include "Accessibility.h"
+#include "BesideReading.h"
 #include "Cp1252.h"
 #include "EditableTextBox.h"
 #include "KeyPreview.h"
@@ -54,7 +55,7 @@ void LookupField::setLanguage(std::int16_t language) {
 void LookupField::open(QWidget& reading) {
     reading_ = &reading;
     if (!isVisible())
-        move(reading.frameGeometry().topLeft() + QPoint(40, 40));
+        PlaceBesideReading(*this, reading);
     show();
     raise();
     activateWindow();
