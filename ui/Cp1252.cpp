@@ -4,6 +4,8 @@
 #include <QList>
 
 #include <array>
+#include <iterator>
+#include <string_view>
 
 namespace quarvel {
 
@@ -29,6 +31,34 @@ char EncodeOne(char32_t c) {
     for (std::size_t i = 0; i < HighControls.size(); ++i)
         if (HighControls[i] == c)
             return static_cast<char>(0x80 + i);
+    return Unmappable;
+}
+
+// The long vowels as the core writes them, and as a control shows them.
+constexpr std::string_view Circumflexed = "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\xDB";
+constexpr char16_t Macrons[] = {0x0101, 0x0113, 0x012B, 0x014D, 0x016B,
+                                0x0100, 0x0112, 0x012A, 0x014C, 0x016A};
+
+QChar ShowOne(unsigned char byte) {
+    const std::size_t at = Circumflexed.find(static_cast<char>(byte));
+    return at == std::string_view::npos ? DecodeOne(byte) : QChar(Macrons[at]);
+}
+
+// A character for the core: a macron vowel as its circumflexed byte, a marked letter outside the
+// code page as its plain letter, anything else as the code page has it.
+char TakeOne(char32_t c) {
+    for (std::size_t i = 0; i < std::size(Macrons); ++i)
+        if (Macrons[i] == c)
+            return Circumflexed[i];
+    const char byte = EncodeOne(c);
+    if (byte != Unmappable || c > 0xFFFF)
+        return byte;
+    const QString parts = QChar(static_cast<char16_t>(c)).decomposition();
+    if (!parts.isEmpty() && QChar(static_cast<char16_t>(c)).decompositionTag() == QChar::Canonical) {
+        const char16_t base = parts[0].unicode();
+        if ((base >= u'a' && base <= u'z') || (base >= u'A' && base <= u'Z'))
+            return static_cast<char>(base);
+    }
     return Unmappable;
 }
 
@@ -64,7 +94,7 @@ QString FromCore(const std::string& bytes) {
             ++i;
             continue;
         }
-        *out++ = DecodeOne(byte);
+        *out++ = ShowOne(byte);
     }
     text.truncate(out - start);
     return text;
@@ -88,7 +118,7 @@ std::string ToCore(const QString& text) {
             bytes += Unmappable;
             ++i;
         } else {
-            bytes += EncodeOne(QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
+            bytes += TakeOne(QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
         }
     }
     return bytes;

@@ -24,6 +24,11 @@ public:
     // files do; a file put with Put leaves them unaware, as a file changed within the same tick.
     void Change(const std::string& name, std::string content);
     void Remove(const std::string& name) { files_.erase(name); }
+    // The content of a file put; empty for a name never put.
+    std::string Content(const std::string& name) const {
+        const auto it = files_.find(name);
+        return it == files_.end() ? std::string() : it->second;
+    }
     std::unique_ptr<ByteSource> Open(const std::string& name) override;
     // How many times the named file has been opened.
     int OpenCount(const std::string& name) const;

@@ -53,7 +53,7 @@ QString LatinShown(int paragraph) {
 }
 
 QString NotesShown(int paragraph) {
-    return QStringLiteral("Nota \u00e2 capituli %1.\nAltera nota %1.\n").arg(paragraph);
+    return QStringLiteral("Nota \u0101 capituli %1.\nAltera nota %1.\n").arg(paragraph);
 }
 
 std::string DataFolder::Paragraphs(int count) {
