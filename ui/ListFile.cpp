@@ -8,13 +8,14 @@
 namespace quarvel {
 
 QByteArray ListFileBytes(const std::string& list) {
-    // Decoded as it is: the list's CR LF stay, as spreadsheets on every system read them.
-    return QByteArrayLiteral("\xEF\xBB\xBF") + DecodeCp1252(list).toUtf8();
+    return QByteArrayLiteral("\xEF\xBB\xBF") + FromCore(list).toUtf8();
 }
 
 QString WriteListFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk cuts short (a full disk, a size limit) is seen here:
+    // through the buffer this Qt reports such a write whole and commits the cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

@@ -7,8 +7,9 @@
 
 namespace quarvel {
 
-// The list as the file holds it: UTF-8 with a byte order mark, which spreadsheets need to read
-// it as UTF-8, from the core's code page 1252 text, CR LF kept.
+// The list as the file holds it: the core's code page 1252 text as the windows show it (long
+// vowels with macrons, a line feed for each CR LF), in UTF-8 with a byte order mark, by which
+// spreadsheets know it is UTF-8.
 QByteArray ListFileBytes(const std::string& list);
 
 // Writes the bytes to the file at the path through a temporary file beside it, which takes the

@@ -107,9 +107,11 @@ head -c 3 "$work/first.tsv" | od -An -tx1 | grep -q 'ef bb bf' || fail "the list
 iconv -f UTF-8 -t UTF-8 "$work/first.tsv" >/dev/null || fail "the list is not UTF-8"
 sed -n '1p' "$work/first.tsv" | grep -q $'Lemma\tSignificatio\tFormae hic\tSententia loci primi\tCapitulum' ||
     fail "the list's header: $(sed -n 1p "$work/first.tsv")"
+[ "$(sed -n '2p' "$work/first.tsv" | cut -f1)" = "Lūcius" ] ||
+    fail "the first headword, with its macron: $(sed -n '2p' "$work/first.tsv" | cut -f1)"
 [ "$(first_forms "$work/first.tsv")" = "lucius (nom. sing.)" ] ||
     fail "first appearance begins with: $(first_forms "$work/first.tsv")"
-sed -n '2p' "$work/first.tsv" | grep -q $'\tLucius Vebrius Tasco filio suo salutem dicit.\t1\r$' ||
+sed -n '2p' "$work/first.tsv" | grep -q $'\tLucius Vebrius Tasco filio suo salutem dicit.\t1$' ||
     fail "the sentence of the first occurrence: $(sed -n 2p "$work/first.tsv")"
 rows=$(($(wc -l <"$work/first.tsv") - 1))
 [ "$rows" -gt 40 ] || fail "only $rows rows"
