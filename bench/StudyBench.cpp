@@ -115,10 +115,13 @@ std::vector<quarvel::bench::Figure> BuildFigures(const std::string& name,
     const std::size_t before = inUse();
     double ms = Ms([&] { map = std::make_shared<quarvel::StudyMap>(quarvel::BuildStudyMap(folder)); });
     const double heapMb = static_cast<double>(inUse() - before) / (1 << 20);
+    std::size_t places = 0;
+    for (const quarvel::MappedWord& word : map->text.Words())
+        places += word.occurrences.size();
     std::printf("%s: map built in %.1f ms (first build), holding %.1f MB of heap: %zu words, "
-                "%zu headwords\n",
+                "%zu headwords, %zu places\n",
                 name.c_str(), ms, heapMb, map->text.Words().size(),
-                map->text.Headwords().size());
+                map->text.Headwords().size(), places);
     quarvel::bench::Figure build;
     build.label = name + ": map of the reading built";
     build.passes = 1;
