@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace quarvel::test {
@@ -193,6 +194,36 @@ TEST_F(StudyWindowsTest, ADoubleClickOnAWordOfTheNotesLooksItUp) {
     DoubleClick(&Main(), notes->viewport()->mapTo(&Main(), notes->cursorRect(cursor).center()));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("omnem"));
     EXPECT_EQ(Main().lexBox()->toPlainText().left(21), QString::fromLatin1(OmnisEntry));
+}
+
+TEST_F(StudyWindowsTest, ADoubleClickOnAWordOfARowLooksThatWordUp) {
+    Vocabulary* window = OpenVocabulary();
+    ASSERT_NE(window, nullptr);
+    QTableView* table = window->table();
+    struct Row {
+        const char* name;
+        int row;
+        int column;
+        const char* before; // the text of the cell before the word pointed at
+        const char* word;
+        const char* entry;
+    } rows[] = {
+        {"a headword", 1, 0, "", "omnis", OmnisEntry},
+        {"the first word of an entry", 0, 1, "", "gallia", GalliaEntry},
+        {"a later word of an entry, found in no index", 1, 1, "omnis, -e: ", "all",
+         "nihil inventum"},
+    };
+    for (const Row& row : rows) {
+        const QRect cell = table->visualRect(table->model()->index(row.row, row.column));
+        const int x = table->fontMetrics().horizontalAdvance(QString::fromLatin1(row.before)) + 8;
+        const QPoint inWord = cell.topLeft() + QPoint(x, cell.height() / 2);
+        QCursor::setPos(table->viewport()->mapToGlobal(inWord));
+        DoubleClick(window, table->viewport()->mapTo(window, inWord));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(row.word)) << row.name;
+        EXPECT_EQ(Main().lexBox()->toPlainText().left(static_cast<int>(std::strlen(row.entry))),
+                  QString::fromLatin1(row.entry))
+            << row.name;
+    }
 }
 
 TEST_F(StudyWindowsTest, TheHandoutHoldsTheTextTheNotesAndTheVocabulary) {
