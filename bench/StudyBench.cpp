@@ -149,61 +149,70 @@ struct Windows {
     Texts floorTexts;
 };
 
-std::vector<quarvel::bench::Figure> WindowFigures(const std::string& name,
-                                                  const std::shared_ptr<const quarvel::StudyMap>& map,
-                                                  Windows& w, int frames) {
+void Draw(QTableView* table) {
+    table->viewport()->repaint();
+}
+
+// The floor of a step: the texts set into the plain table, its columns fitted as the window
+// fits its own, and drawn.
+std::function<void()> FloorOf(Windows& w, std::vector<std::vector<QString>> cells,
+                              bool allColumns) {
+    return [&w, cells = std::move(cells), allColumns] {
+        w.floorTexts.take(cells);
+        if (allColumns) {
+            w.floorView.resizeColumnsToContents();
+        } else {
+            w.floorView.resizeColumnToContents(0);
+            w.floorView.resizeColumnToContents(1);
+        }
+        Draw(&w.floorView);
+    };
+}
+
+quarvel::bench::Figure StepFigure(const std::string& label, const std::function<void()>& step,
+                                  std::function<void()> floor, int frames) {
+    return {label, step, {}, {std::move(floor)}, 0, "", 5, WithinFrames(step, frames)};
+}
+
+// The vocabulary opened on the largest paragraph and moved to the next one and back.
+std::vector<quarvel::bench::Figure> VocabularyFigures(
+    const std::string& name, const std::shared_ptr<const quarvel::StudyMap>& map, Windows& w,
+    int frames) {
     const int largest = LargestParagraph(*map);
     const int other = largest % static_cast<int>(map->paragraphs.size()) + 1;
-    const std::size_t frequent = MostFrequent(*map);
-    w.floorView.setModel(&w.floorTexts);
-    w.floorView.resize(w.vocabulary.table()->size());
-    w.floorView.show();
-    QApplication::processEvents();
-    auto draw = [](QTableView* table) { table->viewport()->repaint(); };
-
-    auto open = [&w, map, largest, draw] {
+    auto open = [&w, map, largest] {
         w.vocabulary.showParagraph(map, largest);
-        draw(w.vocabulary.table());
+        Draw(w.vocabulary.table());
     };
     open();
-    const auto vocabularyCells = CellsOf(w.vocabulary.model());
-    int shown = largest;
-    auto move = [&w, map, largest, other, draw, &shown] {
-        shown = shown == largest ? other : largest;
-        w.vocabulary.showParagraph(map, shown);
-        draw(w.vocabulary.table());
+    const auto cells = CellsOf(w.vocabulary.model());
+    auto shown = std::make_shared<int>(largest);
+    auto move = [&w, map, largest, other, shown] {
+        *shown = *shown == largest ? other : largest;
+        w.vocabulary.showParagraph(map, *shown);
+        Draw(w.vocabulary.table());
     };
-    auto list = [&w, map, frequent, draw] {
+    return {StepFigure(name + ": vocabulary of paragraph " + std::to_string(largest) + " (" +
+                           std::to_string(cells.size()) + " rows)",
+                       open, FloorOf(w, cells, true), frames),
+            StepFigure(name + ": vocabulary moved to another paragraph", move,
+                       FloorOf(w, cells, true), frames)};
+}
+
+// The places of the most frequent headword listed.
+quarvel::bench::Figure OccurrencesFigure(const std::string& name,
+                                         const std::shared_ptr<const quarvel::StudyMap>& map,
+                                         Windows& w, int frames) {
+    const std::size_t frequent = MostFrequent(*map);
+    auto list = [&w, map, frequent] {
         w.occurrences.showHeadword(map, frequent);
-        draw(w.occurrences.table());
+        Draw(w.occurrences.table());
     };
     list();
-    const auto occurrenceCells = CellsOf(w.occurrences.model());
-    // The floor fits its columns to the texts as the windows do.
-    auto floorOf = [&w, draw](const std::vector<std::vector<QString>>& cells, bool allColumns) {
-        return [&w, draw, cells, allColumns] {
-            w.floorTexts.take(cells);
-            if (allColumns) {
-                w.floorView.resizeColumnsToContents();
-            } else {
-                w.floorView.resizeColumnToContents(0);
-                w.floorView.resizeColumnToContents(1);
-            }
-            draw(&w.floorView);
-        };
-    };
-
-    quarvel::bench::Figure opened{name + ": vocabulary of paragraph " + std::to_string(largest) +
-                                      " (" + std::to_string(vocabularyCells.size()) + " rows)",
-                                  open, {}, {floorOf(vocabularyCells, true)}, 0, "", 5,
-                                  WithinFrames(open, frames)};
-    quarvel::bench::Figure moved{name + ": vocabulary moved to another paragraph", move, {},
-                                 {floorOf(vocabularyCells, true)}, 0, "", 5, WithinFrames(move, frames)};
-    quarvel::bench::Figure listed{
-        name + ": occurrences of " + map->text.Headwords()[frequent].key + " (" +
-            std::to_string(occurrenceCells.size()) + " rows)",
-        list, {}, {floorOf(occurrenceCells, false)}, 0, "", 5, WithinFrames(list, frames)};
-    return {opened, moved, listed};
+    const auto cells = CellsOf(w.occurrences.model());
+    return StepFigure(name + ": occurrences of " + map->text.Headwords()[frequent].key + " (" +
+                          std::to_string(cells.size()) + " rows)",
+                      list, FloorOf(w, cells, false), frames);
 }
 
 void Append(const std::string& from, const std::string& to) {
@@ -256,8 +265,14 @@ int main(int argc, char** argv) {
         windows.vocabulary.show();
         windows.occurrences.show();
         QApplication::processEvents();
-        for (quarvel::bench::Figure& f : WindowFigures(name, map, windows, name == "shipped" ? 1 : 2))
+        const int frames = name == "shipped" ? 1 : 2;
+        windows.floorView.setModel(&windows.floorTexts);
+        windows.floorView.resize(windows.vocabulary.table()->size());
+        windows.floorView.show();
+        QApplication::processEvents();
+        for (quarvel::bench::Figure& f : VocabularyFigures(name, map, windows, frames))
             figures.push_back(std::move(f));
+        figures.push_back(OccurrencesFigure(name, map, windows, frames));
         failed += quarvel::bench::RunAndTabulate(figures, repetitions, "");
     }
     return failed == 0 ? 0 : 1;

@@ -72,7 +72,9 @@ void Vocabulary::createControls() {
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setStretchLastSection(false);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one line each, which need no measuring of their texts.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     for (int i = 0; i < 3; ++i)
         orderBox_->addItem(QString());
     connect(orderBox_, &QComboBox::currentIndexChanged, this, &Vocabulary::chooseOrder);
