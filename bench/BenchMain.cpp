@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     quarvel::bench::AddLookup(folder, figures);
     quarvel::bench::AddNavigation(folder, figures);
     quarvel::bench::AddLineWork(figures);
+    quarvel::bench::AddLongVowels(folder, QUARVEL_SHIPPED_DATA, figures);
     int over = quarvel::bench::RunAndTabulate(figures, repetitions, filter);
     if (temporary)
         std::filesystem::remove_all(folder);

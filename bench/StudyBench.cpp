@@ -116,12 +116,12 @@ std::vector<quarvel::bench::Figure> BuildFigures(const std::string& name,
     double ms = Ms([&] { map = std::make_shared<quarvel::StudyMap>(quarvel::BuildStudyMap(folder)); });
     const double heapMb = static_cast<double>(inUse() - before) / (1 << 20);
     std::size_t places = 0;
-    for (const quarvel::MappedWord& word : map->text.Words())
+    for (const quarvel::MappedWord& word : map->text->Words())
         places += word.occurrences.size();
     std::printf("%s: map built in %.1f ms (first build), holding %.1f MB of heap: %zu words, "
                 "%zu headwords, %zu places\n",
-                name.c_str(), ms, heapMb, map->text.Words().size(),
-                map->text.Headwords().size(), places);
+                name.c_str(), ms, heapMb, map->text->Words().size(),
+                map->text->Headwords().size(), places);
     quarvel::bench::Figure build;
     build.label = name + ": map of the reading built";
     build.passes = 1;
@@ -210,7 +210,7 @@ quarvel::bench::Figure OccurrencesFigure(const std::string& name,
     };
     list();
     const auto cells = CellsOf(w.occurrences.model());
-    return StepFigure(name + ": occurrences of " + map->text.Headwords()[frequent].key + " (" +
+    return StepFigure(name + ": occurrences of " + map->text->Headwords()[frequent].key + " (" +
                           std::to_string(cells.size()) + " rows)",
                       list, FloorOf(w, cells, false), frames);
 }

@@ -39,24 +39,39 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
 
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
     std::vector<FormBlock> blocks(keys.size());
+    ReadFormBlocks(folder, keys,
+                   [&blocks](std::size_t place, const FormBlock& block) { blocks[place] = block; });
+    return blocks;
+}
+
+void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
+                    const std::function<void(std::size_t, const FormBlock&)>& each) {
     // The keys not yet met, each with the places in keys that its block fills.
     std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
     for (std::size_t i = 0; i < keys.size(); ++i)
         waiting[keys[i]].push_back(i);
     if (waiting.empty())
-        return blocks;
+        return;
     std::optional<LineReader> file;
     try {
         file.emplace(folder, FormFile, ShownLine);
     } catch (const MissingFileError&) {
-        return blocks;
+        return;
     }
-    // The places that the block being read fills; none before the first key line. A block that
+    // The block being read and the places it fills; none before the first key line. A block that
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
+    FormBlock block;
+    auto hand = [&] {
+        for (std::size_t i : filling)
+            each(i, block);
+        filling.clear();
+        block.clear();
+    };
     while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
+            hand();
             const auto met = waiting.find(line.substr(1));
             if (met == waiting.end()) {
                 // Every key met, or a block that no key wants.
@@ -68,15 +83,14 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
             waiting.erase(met);
             continue;
         }
-        const std::optional<FormAnalysis> analysis =
+        std::optional<FormAnalysis> analysis =
             filling.empty() ? std::nullopt : ParseFormLine(line);
         if (!analysis)
             throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
                                               (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
-        for (std::size_t i : filling)
-            blocks[i].push_back(*analysis);
+        block.push_back(std::move(*analysis));
     }
-    return blocks;
+    hand();
 }
 
 } // namespace quarvel

@@ -3,6 +3,8 @@
 
 #include "Folder.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +42,11 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line);
 // line or in a wanted block that is not an analysis line, throws DataFileError naming the file
 // and the line.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
+
+// ReadFormBlocks one block at a time, so that no more than one block is held: calls each(place,
+// block) for every place in keys whose key's block has been read, as soon as it has been read, in
+// the order of the file; a key without a block gets no call.
+void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
+                    const std::function<void(std::size_t, const FormBlock&)>& each);
 
 } // namespace quarvel

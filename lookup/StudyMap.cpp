@@ -15,7 +15,7 @@ void GatherParagraphWords(StudyMap& map) {
         std::size_t count;
     };
     std::vector<std::vector<Met>> met(map.paragraphs.size());
-    const std::vector<MappedWord>& words = map.text.Words();
+    const std::vector<MappedWord>& words = map.text->Words();
     for (std::size_t w = 0; w < words.size(); ++w) {
         for (const Occurrence& o : words[w].occurrences) {
             const auto p = static_cast<std::size_t>(o.paragraph - 1);
@@ -48,12 +48,16 @@ std::optional<std::size_t> StudyMap::HeadwordOf(std::string_view key) const {
 }
 
 StudyMap BuildStudyMap(Folder& folder) {
-    StudyMap map{TextMap::Build(folder), ReadPassage(folder), {}, {}, {}, {}};
+    return BuildStudyMap(folder, std::make_shared<const TextMap>(TextMap::Build(folder)));
+}
+
+StudyMap BuildStudyMap(Folder& folder, std::shared_ptr<const TextMap> text) {
+    StudyMap map{std::move(text), ReadPassage(folder), {}, {}, {}, {}};
     GatherParagraphWords(map);
-    const std::vector<MappedHeadword>& headwords = map.text.Headwords();
+    const std::vector<MappedHeadword>& headwords = map.text->Headwords();
     for (std::size_t h = 0; h < headwords.size(); ++h) {
-        map.counts.push_back(map.text.Count(h));
-        map.firstParagraphs.push_back(map.text.FirstParagraph(h));
+        map.counts.push_back(map.text->Count(h));
+        map.firstParagraphs.push_back(map.text->FirstParagraph(h));
         map.keys.try_emplace(headwords[h].key, h);
     }
     return map;

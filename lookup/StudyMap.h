@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ struct ParagraphWord {
 // paragraphs themselves, each paragraph's words in the order met, and each headword's count,
 // first paragraph and place by its key. Built once with the text map.
 struct StudyMap {
-    TextMap text;
+    // The text map, shared with the marked text.
+    std::shared_ptr<const TextMap> text;
     std::vector<PassageParagraph> paragraphs;
     // For each paragraph, its distinct words in the order of their first occurrence there.
     std::vector<std::vector<ParagraphWord>> paragraphWords;
@@ -47,8 +49,10 @@ struct StudyMap {
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> keys;
 };
 
-// Builds the text map of the reading in the folder, then reads the paragraph file once more for
-// the paragraphs; the faults are those of TextMap::Build and of the paragraph reader.
+// Reads the paragraph file of the folder once more for the paragraphs, and adds them to the text
+// map, which must have been built from the same folder; the faults are the paragraph reader's.
+StudyMap BuildStudyMap(Folder& folder, std::shared_ptr<const TextMap> text);
+// The same, the text map built first from the folder; its faults are TextMap::Build's too.
 StudyMap BuildStudyMap(Folder& folder);
 
 } // namespace quarvel

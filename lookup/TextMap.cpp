@@ -249,9 +249,10 @@ void TextMap::Builder::ReadForms() {
     std::vector<std::string> keys;
     for (const MappedHeadword& headword : map_.headwords_)
         keys.push_back(headword.key);
-    const std::vector<FormBlock> blocks = ReadFormBlocks(folder_, keys);
-    for (std::size_t h = 0; h < blocks.size(); ++h) {
-        const BlockForms forms(blocks[h]);
+    // One block at a time: the form file is the largest of the files, and most of a block is
+    // forms that the text lacks.
+    ReadFormBlocks(folder_, keys, [this](std::size_t h, const FormBlock& block) {
+        const BlockForms forms(block);
         for (std::size_t w : map_.headwords_[h].words) {
             MappedWord& word = map_.words_[w];
             const auto entry = std::find_if(word.entries.begin(), word.entries.end(),
@@ -259,7 +260,7 @@ void TextMap::Builder::ReadForms() {
             entry->forms = forms.MarkedForms(word.word);
             entry->analyses = forms.Analyses(word.word);
         }
-    }
+    });
 }
 
 TextMap TextMap::Build(Folder& folder) {

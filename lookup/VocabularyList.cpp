@@ -35,7 +35,7 @@ std::string VocabularyList(const StudyMap& map, const std::vector<VocabularyRow>
     for (const VocabularyRow& row : rows) {
         const Occurrence first = FirstOccurrence(map, row.headword);
         const std::string& text = map.paragraphs[static_cast<std::size_t>(first.paragraph - 1)].latin;
-        line({HeadwordText(map.text.Headwords()[row.headword].key), EntryText(map, row.headword),
+        line({HeadwordText(map.text->Headwords()[row.headword].key), EntryText(map, row.headword),
               FormsText(map, row, language),
               SentenceAt(text, first.offset), std::to_string(first.paragraph)});
     }

@@ -23,7 +23,7 @@ std::vector<VocabularyRow> ParagraphVocabulary(const StudyMap& map, int paragrap
         return rows;
     std::unordered_map<std::size_t, std::size_t> places;
     for (const ParagraphWord& here : map.paragraphWords[static_cast<std::size_t>(paragraph - 1)]) {
-        const MappedWord& word = map.text.Words()[here.word];
+        const MappedWord& word = map.text->Words()[here.word];
         for (const WordEntry& entry : word.entries) {
             const auto [at, added] = places.try_emplace(entry.headword, rows.size());
             if (added)
@@ -42,7 +42,7 @@ void SortVocabulary(const StudyMap& map, std::vector<VocabularyRow>& rows, Vocab
     if (order == VocabularyOrder::Alphabet) {
         std::vector<std::pair<std::string, VocabularyRow>> keyed;
         for (VocabularyRow& row : rows)
-            keyed.emplace_back(UnmarkedForm(map.text.Headwords()[row.headword].key), std::move(row));
+            keyed.emplace_back(UnmarkedForm(map.text->Headwords()[row.headword].key), std::move(row));
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -65,7 +65,7 @@ std::string HeadwordText(const std::string& key) {
 }
 
 std::string EntryText(const StudyMap& map, std::size_t headword) {
-    std::string entry = map.text.Headwords()[headword].entry;
+    std::string entry = map.text->Headwords()[headword].entry;
     ExpandVowelMarks(entry);
     return entry;
 }
@@ -73,7 +73,7 @@ std::string EntryText(const StudyMap& map, std::size_t headword) {
 std::string FormsText(const StudyMap& map, const VocabularyRow& row, std::int16_t language) {
     std::string text;
     for (const VocabularyForm& form : row.forms) {
-        const MappedWord& word = map.text.Words()[form.word];
+        const MappedWord& word = map.text->Words()[form.word];
         const auto entry =
             std::find_if(word.entries.begin(), word.entries.end(),
                          [&row](const WordEntry& e) { return e.headword == row.headword; });
@@ -89,10 +89,10 @@ std::string FormsText(const StudyMap& map, const VocabularyRow& row, std::int16_
 }
 
 Occurrence FirstOccurrence(const StudyMap& map, std::size_t headword) {
-    const std::vector<std::size_t>& words = map.text.Headwords()[headword].words;
-    Occurrence first = map.text.Words()[words.front()].occurrences.front();
+    const std::vector<std::size_t>& words = map.text->Headwords()[headword].words;
+    Occurrence first = map.text->Words()[words.front()].occurrences.front();
     for (std::size_t w : words)
-        first = std::min(first, map.text.Words()[w].occurrences.front(), Before);
+        first = std::min(first, map.text->Words()[w].occurrences.front(), Before);
     return first;
 }
 

@@ -39,9 +39,20 @@ constexpr std::string_view Circumflexed = "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\
 constexpr char16_t Macrons[] = {0x0101, 0x0113, 0x012B, 0x014D, 0x016B,
                                 0x0100, 0x0112, 0x012A, 0x014C, 0x016A};
 
+// Every byte as a control shows it: the code page's character, a long vowel with its macron.
+constexpr std::array<char16_t, 256> ShownTable() {
+    std::array<char16_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte);
+    for (std::size_t i = 0; i < Circumflexed.size(); ++i)
+        table[static_cast<unsigned char>(Circumflexed[i])] = Macrons[i];
+    return table;
+}
+
+constexpr std::array<char16_t, 256> Shown = ShownTable();
+
 QChar ShowOne(unsigned char byte) {
-    const std::size_t at = Circumflexed.find(static_cast<char>(byte));
-    return at == std::string_view::npos ? DecodeOne(byte) : QChar(Macrons[at]);
+    return QChar(Shown[byte]);
 }
 
 // A character for the core: a macron vowel as its circumflexed byte, a marked letter outside the

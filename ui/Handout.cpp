@@ -31,7 +31,7 @@ QString VocabularyTable(const StudyMap& map, int paragraph, std::int16_t languag
     SortVocabulary(map, rows, VocabularyOrder::Alphabet);
     for (const VocabularyRow& row : rows) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>")
-                    .arg(Escaped(HeadwordText(map.text.Headwords()[row.headword].key)),
+                    .arg(Escaped(HeadwordText(map.text->Headwords()[row.headword].key)),
                          Escaped(EntryText(map, row.headword)),
                          Escaped(FormsText(map, row, language)));
     }

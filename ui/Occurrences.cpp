@@ -39,7 +39,7 @@ enum Column { ParagraphColumn, LineColumn, TextColumn, ColumnCount };
 void OccurrencesModel::show(std::shared_ptr<const StudyMap> map, std::size_t headword) {
     beginResetModel();
     map_ = std::move(map);
-    places_ = map_ ? map_->text.OccurrencesOf(headword) : std::vector<Occurrence>{};
+    places_ = map_ ? map_->text->OccurrencesOf(headword) : std::vector<Occurrence>{};
     endResetModel();
 }
 
@@ -116,7 +116,7 @@ Occurrences::Occurrences() {
 }
 
 void Occurrences::showHeadword(std::shared_ptr<const StudyMap> map, std::size_t headword) {
-    headword_ = map ? HeadwordText(map->text.Headwords()[headword].key) : std::string();
+    headword_ = map ? HeadwordText(map->text->Headwords()[headword].key) : std::string();
     model_->show(std::move(map), headword);
     table_->resizeColumnToContents(0);
     table_->resizeColumnToContents(1);

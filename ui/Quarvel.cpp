@@ -181,6 +181,8 @@ void Quarvel::connectControls() {
     connect(lexBox_, &LexBox::entryDoubleClicked, this, &Quarvel::showParadigm);
     auto* paradigmKey = new QShortcut(QKeySequence(ParadigmKey), this);
     connect(paradigmKey, &QShortcut::activated, this, &Quarvel::showFirstParadigm);
+    auto* longVowelKey = new QShortcut(QKeySequence(LongVowelKey), this);
+    connect(longVowelKey, &QShortcut::activated, this, &Quarvel::toggleLongVowels);
 }
 
 void Quarvel::connectStudyKeys() {
@@ -340,6 +342,10 @@ void Quarvel::openLookupField() {
 
 void Quarvel::printHandout() {
     session_.Attempt([this] { session_.Study().printHandout(); });
+}
+
+void Quarvel::toggleLongVowels() {
+    session_.ToggleLongVowels();
 }
 
 } // namespace quarvel

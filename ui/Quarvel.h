@@ -45,6 +45,8 @@ public:
     // The vocabulary of the paragraph on show, the occurrences of the first entry of LexBox.
     static constexpr Qt::Key VocabularyKey = Qt::Key_F8;
     static constexpr Qt::Key OccurrencesKey = Qt::Key_F9;
+    // The key that switches the Latin text between the file's text and its long vowels marked.
+    static constexpr Qt::Key LongVowelKey = Qt::Key_F7;
 
 protected:
     // The client area's resizing, which places the controls that follow it.
@@ -72,6 +74,7 @@ private slots:
     void showLexBoxMenu(const QPoint& at);
     void openLookupField();
     void printHandout();
+    void toggleLongVowels();
 
 private:
     void createControls();

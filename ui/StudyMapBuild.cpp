@@ -1,52 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyMapBuild.h"
 
+#include "TextMapLoader.h"
+
 #include <QThread>
 
 namespace quarvel {
 
-StudyMapBuild::StudyMapBuild(Folder& folder) : folder_(folder) {}
+StudyMapBuild::StudyMapBuild(Folder& folder, TextMapLoader& texts)
+    : folder_(folder), texts_(texts) {
+    connect(&texts_, &TextMapLoader::mapReady, this, &StudyMapBuild::textReady);
+    connect(&texts_, &TextMapLoader::mapFailed, this, &StudyMapBuild::textFailed);
+}
 
 StudyMapBuild::~StudyMapBuild() {
-    wait();
-}
-
-bool StudyMapBuild::filesChanged() const {
-    return !map_ || map_->text.Changed(folder_);
-}
-
-void StudyMapBuild::request() {
-    if (thread_ != nullptr || failure_ || (map_ && !filesChanged()))
-        return;
-    next_ = std::make_shared<StudyMap>();
-    thread_ = QThread::create([this, next = next_] {
-        try {
-            *next = BuildStudyMap(folder_);
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-    });
-    // A build that wait() has ended already reports its end again later; only the one on its
-    // way counts.
-    connect(thread_, &QThread::finished, this, [this, thread = thread_] {
-        if (thread == thread_)
-            finish();
-    });
-    thread_->start();
-}
-
-void StudyMapBuild::wait() {
     if (thread_ != nullptr) {
         thread_->wait();
-        finish();
+        delete thread_;
     }
 }
 
-void StudyMapBuild::finish() {
-    if (thread_ == nullptr)
+void StudyMapBuild::request() {
+    if (building() || failure_)
         return;
-    thread_->deleteLater();
+    const std::shared_ptr<const TextMap>& text = texts_.map();
+    if (texts_.building() || !text || text->Changed(folder_)) {
+        waitingForText_ = true;
+        if (!texts_.building())
+            texts_.RequestMap();
+        return;
+    }
+    if (!map_ || map_->text != text)
+        startFrom(text);
+}
+
+void StudyMapBuild::textReady() {
+    if (!waitingForText_)
+        return;
+    waitingForText_ = false;
+    startFrom(texts_.map());
+}
+
+void StudyMapBuild::textFailed() {
+    if (!waitingForText_)
+        return;
+    waitingForText_ = false;
+    failure_ = texts_.failure();
+    map_.reset();
+    emit ended();
+}
+
+void StudyMapBuild::startFrom(std::shared_ptr<const TextMap> text) {
+    next_ = std::make_shared<StudyMap>();
+    nextFailure_ = nullptr;
+    thread_ = QThread::create([this, next = next_, text = std::move(text)] {
+        try {
+            *next = BuildStudyMap(folder_, text);
+        } catch (...) {
+            nextFailure_ = std::current_exception();
+        }
+    });
+    // Delivered on the window's thread, after the build's thread has returned.
+    connect(thread_, &QThread::finished, this, &StudyMapBuild::finish);
+    thread_->start();
+}
+
+void StudyMapBuild::finish() {
+    thread_->wait();
+    delete thread_;
     thread_ = nullptr;
+    failure_ = nextFailure_;
     if (failure_)
         map_.reset();
     else

@@ -8,28 +8,30 @@
 
 #include <exception>
 #include <memory>
-#include <vector>
 
 class QThread;
 
 namespace quarvel {
 
-// The map of the reading, built on a thread of its own so that the windows go on answering, and
-// built again only when one of its files has changed since it was last read.
+class TextMapLoader;
+
+// The map of the reading that the vocabulary and the occurrences read: the text map of the
+// loader, which the marked text shares, with the paragraphs added on a thread of its own, so
+// that the windows go on answering. A map is made again only when a file it was built from has
+// changed since.
 class StudyMapBuild : public QObject {
     Q_OBJECT
 
 public:
-    explicit StudyMapBuild(Folder& folder);
+    StudyMapBuild(Folder& folder, TextMapLoader& texts);
     ~StudyMapBuild() override;
 
     // Starts a build unless a map of the files as they are now is there or on its way.
     void request();
-    // Waits for a build on its way to end.
-    void wait();
     // The map last built; null before the first build has ended, or after a failed one.
     std::shared_ptr<const StudyMap> map() const { return map_; }
-    bool building() const { return thread_ != nullptr; }
+    // Whether a map is on its way: the text map or the paragraphs.
+    bool building() const { return thread_ != nullptr || waitingForText_; }
     // What ended the last build, once; null when it ended well. Taking it lets the next request
     // try again.
     std::exception_ptr takeFailure();
@@ -39,15 +41,21 @@ signals:
     void ended();
 
 private:
-    bool filesChanged() const;
+    void textReady();
+    void textFailed();
+    void startFrom(std::shared_ptr<const TextMap> text);
     void finish();
 
     Folder& folder_;
+    TextMapLoader& texts_;
     std::shared_ptr<const StudyMap> map_;
-    // The result of the build on its way, written by its thread alone until it ends.
+    // The build on its way, written by its thread alone until it ends.
     std::shared_ptr<StudyMap> next_;
+    std::exception_ptr nextFailure_;
     std::exception_ptr failure_;
     QThread* thread_ = nullptr;
+    // A text map has been asked of the loader and not yet come.
+    bool waitingForText_ = false;
 };
 
 } // namespace quarvel

@@ -25,7 +25,7 @@
 
 namespace quarvel {
 
-StudyWindows::StudyWindows(Session& session) : session_(session), build_(session.DataFolder()) {
+StudyWindows::StudyWindows(Session& session) : session_(session), build_(session.DataFolder(), session.TextMaps()) {
     connect(&build_, &StudyMapBuild::ended, this, &StudyWindows::buildEnded);
 }
 
@@ -81,6 +81,7 @@ void StudyWindows::followReading() {
 void StudyWindows::buildEnded() {
     if (const std::exception_ptr failure = build_.takeFailure()) {
         pendingOccurrences_.reset();
+        pendingPrint_ = false;
         session_.Fail(failure);
         return;
     }
@@ -91,6 +92,8 @@ void StudyWindows::buildEnded() {
         pendingOccurrences_.reset();
         showOccurrences(key);
     }
+    if (pendingPrint_)
+        printHandout();
 }
 
 void StudyWindows::showOccurrences(const std::string& key) {
@@ -112,7 +115,7 @@ void StudyWindows::showOccurrences(const std::string& key) {
 
 void StudyWindows::showOccurrencesOf(std::size_t headword) {
     const std::shared_ptr<const StudyMap> map = build_.map();
-    if (!map || headword >= map->text.Headwords().size())
+    if (!map || headword >= map->text->Headwords().size())
         return;
     Occurrences& window = occurrences();
     window.showHeadword(map, headword);
@@ -169,9 +172,10 @@ void StudyWindows::openLookupField() {
     lookupField_->open(session_.MainWindow());
 }
 
-std::shared_ptr<const StudyMap> StudyWindows::currentMap() {
+std::shared_ptr<const StudyMap> StudyWindows::readyMap() {
     build_.request();
-    build_.wait();
+    if (build_.building())
+        return nullptr;
     if (const std::exception_ptr failure = build_.takeFailure()) {
         session_.Fail(failure);
         return nullptr;
@@ -200,7 +204,9 @@ void StudyWindows::saveVocabulary() {
 }
 
 void StudyWindows::printHandout() {
-    const std::shared_ptr<const StudyMap> map = currentMap();
+    const std::shared_ptr<const StudyMap> map = readyMap();
+    // The dialog opens once the map is there.
+    pendingPrint_ = map == nullptr && build_.building();
     if (!map)
         return;
     Quarvel& reading = session_.MainWindow();

@@ -63,8 +63,9 @@ private:
     void selectPlace(Occurrence place);
     void showOccurrencesOf(std::size_t headword);
     void paradigmMenu(Paradigm& paradigm, const QPoint& at);
-    // The map of the files as they are now, waited for; null after a failure, which is shown.
-    std::shared_ptr<const StudyMap> currentMap();
+    // The map of the files as they are now; null while it is on its way (a build has been
+    // asked for), and after a failure, which is shown.
+    std::shared_ptr<const StudyMap> readyMap();
     Vocabulary& vocabulary();
     Occurrences& occurrences();
 
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<LookupField> lookupField_;
     // The key whose occurrences were asked for while the map was on its way.
     std::optional<std::string> pendingOccurrences_;
+    // The handout asked for while the map was on its way.
+    bool pendingPrint_ = false;
 };
 
 } // namespace quarvel

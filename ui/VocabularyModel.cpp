@@ -45,7 +45,7 @@ QVariant VocabularyModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !map_ || static_cast<std::size_t>(index.row()) >= rows_.size())
         return {};
     const VocabularyRow& row = rows_[static_cast<std::size_t>(index.row())];
-    const MappedHeadword& headword = map_->text.Headwords()[row.headword];
+    const MappedHeadword& headword = map_->text->Headwords()[row.headword];
     if (role == Qt::TextAlignmentRole)
         return index.column() >= HereColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
                                             : int(Qt::AlignLeft | Qt::AlignVCenter);

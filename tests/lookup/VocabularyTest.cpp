@@ -49,7 +49,7 @@ StudyMap Map(const std::string& forms = Forms) {
 // A row as a line: key | forms in English | here | in the text | first paragraph.
 std::string Describe(const StudyMap& map, const VocabularyRow& row) {
     const std::size_t h = row.headword;
-    return map.text.Headwords()[h].key + " | " + FormsText(map, row, 1) + " | " +
+    return map.text->Headwords()[h].key + " | " + FormsText(map, row, 1) + " | " +
            std::to_string(row.here) + " | " + std::to_string(map.counts[h]) + " | " +
            std::to_string(map.firstParagraphs[h]);
 }
@@ -117,7 +117,7 @@ TEST(VocabularyTest, SortsByFirstAppearanceAlphabetAndFrequency) {
         SortVocabulary(map, rows, order);
         std::vector<std::string> keys;
         for (const VocabularyRow& row : rows)
-            keys.push_back(map.text.Headwords()[row.headword].key);
+            keys.push_back(map.text->Headwords()[row.headword].key);
         return keys;
     };
     struct Row {
@@ -145,7 +145,7 @@ TEST(VocabularyTest, ListsEveryPlaceOfAHeadwordInTheOrderOfTheText) {
     using Places = std::vector<std::pair<int, std::size_t>>;
     const auto placesOf = [&map](const char* key) {
         Places places;
-        for (const Occurrence& o : map.text.OccurrencesOf(*map.HeadwordOf(key)))
+        for (const Occurrence& o : map.text->OccurrencesOf(*map.HeadwordOf(key)))
             places.emplace_back(o.paragraph, o.offset);
         return places;
     };

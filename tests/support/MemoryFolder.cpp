@@ -37,6 +37,7 @@ private:
 } // namespace
 
 std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(lock_.mutex);
     auto it = files_.find(name);
     if (it == files_.end())
         throw MissingFileError(name, "the file is missing from the folder the program was started in");
@@ -56,6 +57,7 @@ void MemoryFolder::Change(const std::string& name, std::string content) {
 }
 
 int MemoryFolder::OpenCount(const std::string& name) const {
+    const std::lock_guard<std::mutex> lock(lock_.mutex);
     auto it = opens_.find(name);
     return it == opens_.end() ? 0 : it->second;
 }

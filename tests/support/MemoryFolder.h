@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace quarvel {
 
-// Files held in memory; a name never put is missing.
+// Files held in memory; a name never put is missing. Files may be opened from two threads at once,
+// as the reader's text map does; they are put from one.
 class MemoryFolder : public Folder {
 public:
     // Each read hands out at most chunk bytes (0: as many as are asked for), as a pipe or a slow
@@ -37,6 +39,14 @@ private:
     std::size_t chunk_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> opens_;
+    // A copy of the folder has a lock of its own.
+    struct Lock {
+        Lock() = default;
+        Lock(const Lock&) {}
+        Lock& operator=(const Lock&) { return *this; }
+        std::mutex mutex;
+    };
+    mutable Lock lock_;
     // For each name, how often Change has put it, shared with its sources.
     std::map<std::string, std::shared_ptr<int>> changes_;
 };

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest/QTest>
 
 #include <csignal>
@@ -96,8 +97,13 @@ public:
     StudyWindows& Study() { return session->Study(); }
     // The map's build ended and told.
     void MapReady() {
-        Study().mapBuild().wait();
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 500 && (Study().mapBuild().building() || !Study().mapBuild().map());
+             ++i) {
+            Study().mapBuild().request();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
+        ASSERT_NE(Study().mapBuild().map(), nullptr);
     }
     Vocabulary* OpenVocabulary() {
         Key(&Main(), Quarvel::VocabularyKey);
@@ -227,8 +233,6 @@ TEST_F(StudyWindowsTest, ADoubleClickOnAWordOfARowLooksThatWordUp) {
 }
 
 TEST_F(StudyWindowsTest, TheHandoutHoldsTheTextTheNotesAndTheVocabulary) {
-    MapReady();
-    Study().mapBuild().request();
     MapReady();
     const auto map = Study().mapBuild().map();
     ASSERT_NE(map, nullptr);
