@@ -82,7 +82,9 @@ void StudyWindows::buildEnded() {
     if (const std::exception_ptr failure = build_.takeFailure()) {
         pendingOccurrences_.reset();
         pendingPrint_ = false;
-        session_.Fail(failure);
+        // The marked text may have shown the same failure of the text map already.
+        if (!session_.ExitStatus())
+            session_.Fail(failure);
         return;
     }
     if (vocabulary_ && vocabulary_->isVisible())
