@@ -232,6 +232,23 @@ TEST_F(StudyWindowsTest, ADoubleClickOnAWordOfARowLooksThatWordUp) {
     }
 }
 
+TEST_F(StudyWindowsTest, AnIndexBrokenSinceTheMapWasBuiltIsNamedAndEndsTheReading) {
+    ASSERT_NE(OpenVocabulary(), nullptr);
+    data.Write("quahdwds.dat", "gallia\r\n");
+    QString shown;
+    ModalAnswer reply([&shown](QWidget* dialog) { shown = AnswerMessageBox(dialog); });
+    Activate(&Main());
+    Key(&Main(), Quarvel::VocabularyKey);
+    for (int i = 0; i < 500 && !session->ExitStatus(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    EXPECT_TRUE(reply.Answered());
+    EXPECT_EQ(shown, QStringLiteral("quahdwds.dat: the file ends after line 1, a headword key "
+                                    "without its list of forms"));
+    EXPECT_EQ(session->ExitStatus(), 1);
+}
+
 TEST_F(StudyWindowsTest, TheHandoutHoldsTheTextTheNotesAndTheVocabulary) {
     MapReady();
     const auto map = Study().mapBuild().map();
