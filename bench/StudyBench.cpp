@@ -162,8 +162,8 @@ std::function<void()> FloorOf(Windows& w, std::vector<std::vector<QString>> cell
         if (allColumns) {
             w.floorView.resizeColumnsToContents();
         } else {
-            w.floorView.resizeColumnToContents(0);
-            w.floorView.resizeColumnToContents(1);
+            for (int column = 0; column < 3; ++column)
+                w.floorView.resizeColumnToContents(column);
         }
         Draw(&w.floorView);
     };

@@ -28,6 +28,7 @@ struct VocabularyTexts {
     const char* FirstSentence;
     const char* Paragraph;
     const char* Line;
+    const char* Form;
     const char* Text;
     // The context menus.
     const char* ShowOccurrences;

@@ -32,7 +32,7 @@ constexpr Control Controls[] = {
 };
 // clang-format on
 
-enum Column { ParagraphColumn, LineColumn, TextColumn, ColumnCount };
+enum Column { ParagraphColumn, LineColumn, FormColumn, TextColumn, ColumnCount };
 
 } // namespace
 
@@ -68,6 +68,8 @@ QVariant OccurrencesModel::data(const QModelIndex& index, int role) const {
         return QString::number(place.paragraph);
     case LineColumn:
         return QString::number(place.line);
+    case FormColumn:
+        return FromCore(paragraph.latin.substr(place.offset, place.length));
     case TextColumn:
         return FromCore(std::string(LineAt(paragraph, place.line)));
     default:
@@ -81,7 +83,7 @@ QVariant OccurrencesModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
     const VocabularyTexts& texts = VocabularyTextsFor(language_);
-    const char* const headings[] = {texts.Paragraph, texts.Line, texts.Text};
+    const char* const headings[] = {texts.Paragraph, texts.Line, texts.Form, texts.Text};
     return section >= 0 && section < ColumnCount ? FromCore(headings[section]) : QVariant();
 }
 
@@ -118,8 +120,8 @@ Occurrences::Occurrences() {
 void Occurrences::showHeadword(std::shared_ptr<const StudyMap> map, std::size_t headword) {
     headword_ = map ? HeadwordText(map->text->Headwords()[headword].key) : std::string();
     model_->show(std::move(map), headword);
-    table_->resizeColumnToContents(0);
-    table_->resizeColumnToContents(1);
+    for (int column : {ParagraphColumn, LineColumn, FormColumn})
+        table_->resizeColumnToContents(column);
     if (model_->rowCount() > 0)
         table_->setCurrentIndex(model_->index(0, 0));
     writeTitle();

@@ -15,7 +15,8 @@ class QTableView;
 
 namespace quarvel {
 
-// Every place of one headword as a table: the paragraph, the number of the line and the line.
+// Every place of one headword as a table: the paragraph, the number of the line, the form as it
+// stands there and the line.
 class OccurrencesModel : public QAbstractTableModel {
     Q_OBJECT
 

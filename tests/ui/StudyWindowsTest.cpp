@@ -183,7 +183,8 @@ TEST_F(StudyWindowsTest, TheOccurrencesOfTheFirstEntryLeadToTheChosenPlace) {
     ASSERT_EQ(table->model()->rowCount(), 21);
     EXPECT_EQ(Cell(table, 2, 0), QStringLiteral("3"));
     EXPECT_EQ(Cell(table, 2, 1), QStringLiteral("1"));
-    EXPECT_EQ(Cell(table, 2, 2), QStringLiteral("Gallia est omnis divisa in partes 3."));
+    EXPECT_EQ(Cell(table, 2, 2), QStringLiteral("Gallia"));
+    EXPECT_EQ(Cell(table, 2, 3), QStringLiteral("Gallia est omnis divisa in partes 3."));
     table->setCurrentIndex(table->model()->index(2, 0));
     Key(window, Qt::Key_Return);
     EXPECT_EQ(MainTitle(), TitleFor(3));
