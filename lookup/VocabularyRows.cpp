@@ -15,6 +15,17 @@ bool Before(const Occurrence& a, const Occurrence& b) {
     return a.paragraph != b.paragraph ? a.paragraph < b.paragraph : a.offset < b.offset;
 }
 
+// The word's spellings under the headword with their long vowels, "ros\xE2" for "ros~a", joined
+// by " / "; the word itself when the form file gives none.
+std::string SpellingsText(const WordEntry& entry, const std::string& word) {
+    std::string text;
+    for (std::string spelling : entry.forms) {
+        ExpandVowelMarks(spelling);
+        text += (text.empty() ? "" : " / ") + spelling;
+    }
+    return text.empty() ? word : text;
+}
+
 } // namespace
 
 std::vector<VocabularyRow> ParagraphVocabulary(const StudyMap& map, int paragraph) {
@@ -81,7 +92,8 @@ std::string FormsText(const StudyMap& map, const VocabularyRow& row, std::int16_
             entry == word.entries.end() ? std::string() : AnalysisText(entry->analyses, language);
         if (form.headwords > 1)
             inside += (inside.empty() ? "" : "; ") + OneOfHeadwords(form.headwords, language);
-        text += (text.empty() ? "" : "; ") + word.word;
+        text += (text.empty() ? "" : "; ") +
+                (entry == word.entries.end() ? word.word : SpellingsText(*entry, word.word));
         if (!inside.empty())
             text += " (" + inside + ")";
     }

@@ -48,8 +48,9 @@ std::string HeadwordText(const std::string& key);
 std::string EntryText(const StudyMap& map, std::size_t headword);
 
 // The forms of a row as the lists print them in the language (1 English, else Latin): each form
-// with its analyses in brackets, and, for a form of several headwords, how many; "; " between
-// them: "est (3rd sg. pres. act. ind.); sum (...; one of 2 headwords)".
+// with its long vowels as the form file spells it (its spellings joined by " / "; the word as the
+// text has it when the file gives none), then its analyses in brackets and, for a form of several
+// headwords, how many; "; " between them: "est (3rd sg. pres. act. ind.); rosa / ros\xE2 (...)".
 std::string FormsText(const StudyMap& map, const VocabularyRow& row, std::int16_t language);
 
 // The first place in the text of a form of the headword, which must be one of the map's.

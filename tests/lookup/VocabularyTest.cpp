@@ -68,18 +68,21 @@ TEST(VocabularyTest, ListsEachHeadwordOfTheParagraphOnce) {
         int paragraph;
         std::vector<std::string> rows;
     } rows[] = {
-        {"the first paragraph: enclitic, homographs, a word of no headword left out", 1,
-         {"ros~a, | rosa (nom. sg.; abl. sg.); rosaque (nom. sg. + -que; abl. sg. + -que) | 3 | 4 | 1",
+        {"the first paragraph: spellings with their long vowels, an enclitic, homographs, a word "
+         "of no headword left out",
+         1,
+         {"ros~a, | rosa / ros\xE2 (nom. sg.; abl. sg.); rosaque / ros\xE2que (nom. sg. + -que; abl. "
+          "sg. + -que) | 3 | 4 | 1",
           "sum, | est (3rd sg. pres. act. ind.) | 2 | 3 | 1",
           "pulcher, | pulchra | 1 | 1 | 1",
           "cum (1), | cum (one of 2 headwords) | 1 | 2 | 1",
           "cum (2), | cum (one of 2 headwords) | 1 | 2 | 1",
-          "am~icus, | amico (dat. sg.; abl. sg.) | 1 | 1 | 1"}},
+          "am~icus, | am\xEE" "c\xF4 (dat. sg.; abl. sg.) | 1 | 1 | 1"}},
         {"the last paragraph: counts over both, first paragraphs of each", 2,
          {"sum, | sum (1st sg. pres. act. ind.) | 1 | 3 | 1",
           "cum (1), | cum (one of 2 headwords) | 1 | 2 | 1",
           "cum (2), | cum (one of 2 headwords) | 1 | 2 | 1",
-          "ros~a, | rosa (nom. sg.; abl. sg.) | 1 | 4 | 1", "vide~o, | video | 1 | 1 | 2"}},
+          "ros~a, | rosa / ros\xE2 (nom. sg.; abl. sg.) | 1 | 4 | 1", "vide~o, | video | 1 | 1 | 2"}},
         {"a paragraph the text does not have", 3, {}},
         {"no paragraph", 0, {}},
     };
@@ -256,7 +259,7 @@ TEST(VocabularyListTest, WritesAHeaderAndARowPerHeadwordInTheOrderShown) {
               "Rosa est pulchra, rosaque cum amico est.\t1\r\n"
               "cum (2)\tcum (2), conj.: when\tcum (one of 2 headwords)\t"
               "Rosa est pulchra, rosaque cum amico est.\t1\r\n"
-              "ros\xE2\tros\xE2, ros\xE2" "e, f.: rose\trosa (nom. sg.; abl. sg.)\t"
+              "ros\xE2\tros\xE2, ros\xE2" "e, f.: rose\trosa / ros\xE2 (nom. sg.; abl. sg.)\t"
               "Rosa est pulchra, rosaque cum amico est.\t1\r\n");
     EXPECT_EQ(VocabularyList(map, {}, 0),
               "Lemma\tSignificatio\tFormae hic\tSententia loci primi\tCapitulum\r\n");

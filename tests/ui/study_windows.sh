@@ -109,7 +109,7 @@ sed -n '1p' "$work/first.tsv" | grep -q $'Lemma\tSignificatio\tFormae hic\tSente
     fail "the list's header: $(sed -n 1p "$work/first.tsv")"
 [ "$(sed -n '2p' "$work/first.tsv" | cut -f1)" = "Lūcius" ] ||
     fail "the first headword, with its macron: $(sed -n '2p' "$work/first.tsv" | cut -f1)"
-[ "$(first_forms "$work/first.tsv")" = "lucius (nom. sing.)" ] ||
+[ "$(first_forms "$work/first.tsv")" = "Lūcius (nom. sing.)" ] ||
     fail "first appearance begins with: $(first_forms "$work/first.tsv")"
 sed -n '2p' "$work/first.tsv" | grep -q $'\tLucius Vebrius Tasco filio suo salutem dicit.\t1$' ||
     fail "the sentence of the first occurrence: $(sed -n 2p "$work/first.tsv")"
@@ -122,7 +122,7 @@ sorted=$(sed '1d' "$work/alphabet.tsv" | cut -f1 | iconv -f UTF-8 -t ASCII//TRAN
 [ "$sorted" = "$(LC_ALL=C sort -s <<<"$sorted")" ] || fail "the alphabet's list is not in order"
 # The relative pronoun's forms stand in the paragraph more often than any other headword's.
 case "$(first_forms "$work/frequency.tsv")" in
-"quae (nom. sing. fem."*"quas (acc. plur. fem.; unum e 2 lemmatibus)") ;;
+"quae (nom. sing. fem."*"quās (acc. plur. fem.; unum e 2 lemmatibus)") ;;
 *) fail "frequency begins with: $(first_forms "$work/frequency.tsv")" ;;
 esac
 
