@@ -54,6 +54,18 @@ written() {
     fail "no file $1"
 }
 
+# Waits for a dialog of the toolkit whose first opening reads the folder, its icons and the
+# printers (a minute at most, for a sanitizer build on a loaded machine), and prints its id.
+dialog_window() {
+    local id i
+    for i in $(seq 1 1200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.05
+    done
+    fail "no visible window named /$1/"
+}
+
 # Waits until the window with that id is no longer on show.
 gone_window() {
     local i
@@ -75,7 +87,7 @@ beside() {
 # Ctrl+S in the vocabulary window, the path typed into the save dialog, Return.
 save_list() {
     xdotool windowfocus --sync "$vocabulary" key ctrl+s
-    save_dialog=$(window '^Serva vocabularium$')
+    save_dialog=$(dialog_window '^Serva vocabularium$')
     xdotool windowfocus --sync "$save_dialog" key ctrl+a
     xdotool type "$1"
     xdotool key Return
@@ -210,7 +222,7 @@ xdotool windowfocus --sync "$paradigm" key Escape
 
 # Item 5: the handout printed to a PDF file, the dialog's own choice without a printer.
 xdotool windowfocus --sync "$main" key ctrl+p
-dialog=$(window '^Print')
+dialog=$(dialog_window '^Print')
 xdotool windowfocus --sync "$dialog" key Return
 pdf="$HOME/quarvel-1.pdf"
 written "$pdf"
