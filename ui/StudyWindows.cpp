@@ -99,14 +99,13 @@ void StudyWindows::buildEnded() {
 }
 
 void StudyWindows::showOccurrences(const std::string& key) {
-    build_.request();
-    if (build_.building()) {
-        pendingOccurrences_ = key;
+    const std::shared_ptr<const StudyMap> map = readyMap();
+    if (!map) {
+        // Listed once the map is there.
+        if (build_.building())
+            pendingOccurrences_ = key;
         return;
     }
-    const std::shared_ptr<const StudyMap> map = build_.map();
-    if (!map)
-        return;
     const std::optional<std::size_t> headword = map->HeadwordOf(key);
     if (!headword) {
         QApplication::beep();
