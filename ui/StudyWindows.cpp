@@ -81,6 +81,7 @@ void StudyWindows::followReading() {
 void StudyWindows::buildEnded() {
     if (const std::exception_ptr failure = build_.takeFailure()) {
         pendingOccurrences_.reset();
+        pendingSave_ = false;
         pendingPrint_ = false;
         // The marked text may have shown the same failure of the text map already.
         if (!session_.ExitStatus())
@@ -94,6 +95,8 @@ void StudyWindows::buildEnded() {
         pendingOccurrences_.reset();
         showOccurrences(key);
     }
+    if (pendingSave_)
+        saveVocabulary();
     if (pendingPrint_)
         printHandout();
 }
@@ -185,7 +188,11 @@ std::shared_ptr<const StudyMap> StudyWindows::readyMap() {
 }
 
 void StudyWindows::saveVocabulary() {
-    if (!vocabulary_ || !vocabulary_->model().map())
+    if (!vocabulary_)
+        return;
+    // Asked for while the vocabulary is on its way: the dialog opens once it is on show.
+    pendingSave_ = !vocabulary_->model().map() && build_.building();
+    if (!vocabulary_->model().map())
         return;
     const VocabularyModel& model = vocabulary_->model();
     const std::int16_t language = session_.Flags().Language;

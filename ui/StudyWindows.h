@@ -76,7 +76,8 @@ private:
     std::unique_ptr<LookupField> lookupField_;
     // The key whose occurrences were asked for while the map was on its way.
     std::optional<std::string> pendingOccurrences_;
-    // The handout asked for while the map was on its way.
+    // The list to save and the handout asked for while the map was on its way.
+    bool pendingSave_ = false;
     bool pendingPrint_ = false;
 };
 
