@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +67,7 @@ struct Texts {
     std::vector<QStringList> cells;
 };
 
-Texts TextsOf(const quarvel::Paradigm& window) {
-    const QTableWidget& table = *window.formTable();
+Texts TextsOfTable(const QTableWidget& table) {
     Texts texts;
     for (int c = 0; c < table.columnCount(); ++c)
         texts.columns << table.horizontalHeaderItem(c)->text();
@@ -79,6 +79,18 @@ Texts TextsOf(const quarvel::Paradigm& window) {
         texts.cells.push_back(row);
     }
     return texts;
+}
+
+// The texts of every page of the window, the page on show first.
+std::vector<Texts> TextsOf(const quarvel::Paradigm& window) {
+    std::vector<Texts> pages;
+    std::vector<quarvel::FormTable*> tables = window.formPages();
+    std::stable_partition(tables.begin(), tables.end(), [&window](const QTableWidget* page) {
+        return page == window.formTable();
+    });
+    for (const QTableWidget* table : tables)
+        pages.push_back(TextsOfTable(*table));
+    return pages;
 }
 
 void SetTexts(QTableWidget& table, const Texts& texts) {
@@ -129,16 +141,28 @@ int main(int argc, char** argv) {
         window.formTable()->viewport()->repaint();
     };
     open();
-    const Texts texts = TextsOf(window);
+    const std::vector<Texts> texts = TextsOf(window);
+    std::size_t rows = 0;
+    for (const Texts& page : texts)
+        rows += page.rows.size();
+    // The floor shows the same texts in bare tables, one a page, the first on show.
+    std::vector<std::unique_ptr<QTableWidget>> pages;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        pages.push_back(std::make_unique<QTableWidget>());
+    pages.front()->resize(window.formTable()->size());
+    pages.front()->show();
+    auto fillPages = [&](std::vector<std::unique_ptr<QTableWidget>>& tables) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            SetTexts(*tables[i], texts[i]);
+        tables.front()->viewport()->repaint();
+    };
     quarvel::bench::Figure figure;
-    figure.label = "paradigm window, " + key + " (" + std::to_string(texts.rows.size()) + " rows)";
+    figure.label = "paradigm window, " + key + " (" + std::to_string(texts.size()) + " pages, " +
+                   std::to_string(rows) + " rows)";
     figure.passes = 5;
     figure.target = 3;
     figure.run = open;
-    figure.floors = {[&] {
-        SetTexts(*window.formTable(), texts);
-        window.formTable()->viewport()->repaint();
-    }};
+    figure.floors = {[&] { fillPages(pages); }};
     figure.check = [&] {
         const auto start = std::chrono::steady_clock::now();
         open();
@@ -151,7 +175,7 @@ int main(int argc, char** argv) {
     // The first opening makes the window too; its floor makes a bare table widget of the same
     // size and shows the same texts in it.
     std::unique_ptr<quarvel::Paradigm> fresh;
-    std::unique_ptr<QTableWidget> bare;
+    std::vector<std::unique_ptr<QTableWidget>> bare;
     quarvel::bench::Figure first;
     first.label = "paradigm window made and opened, " + key;
     first.passes = 3;
@@ -164,11 +188,12 @@ int main(int argc, char** argv) {
         fresh->formTable()->viewport()->repaint();
     };
     first.floors = {[&] {
-        bare = std::make_unique<QTableWidget>();
-        bare->resize(window.formTable()->size());
-        SetTexts(*bare, texts);
-        bare->show();
-        bare->viewport()->repaint();
+        bare.clear();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            bare.push_back(std::make_unique<QTableWidget>());
+        bare.front()->resize(window.formTable()->size());
+        bare.front()->show();
+        fillPages(bare);
     }};
     return quarvel::bench::RunAndTabulate({figure, first}, repetitions, "") == 0 ? 0 : 1;
 }

@@ -24,6 +24,9 @@ struct Row {
 constexpr Row Rows[] = {
     {"Quarvel", "Quarvel", nullptr,
      "The reading window: one paragraph at a time, as Latin text or as notes"},
+    {"Quarvel", "ReadingSplitter", "Text and dictionary entries",
+     "The text above and the dictionary entries below, with a bar between them that moves"},
+    {"Quarvel", "TextPane", "Paragraph", "The Latin text or the notes of the paragraph on show"},
     {"Quarvel", "LatinTextBox", "Latin text",
      "The Latin text of the paragraph on show. Double-click a word, or select words and press "
      "Enter, to see its dictionary entries"},
@@ -55,7 +58,8 @@ constexpr Row Rows[] = {
     {"Preface", "PrefTextBox", "Preface", "The text of the preface"},
     {"Paradigm", "Paradigm", nullptr,
      "Every form of a headword, laid out as a school grammar prints them"},
-    {"Paradigm", "PartsLabel", "Headword", "The headword, or the principal parts of a verb"},
+    {"Paradigm", "PartsLabel", nullptr, "The headword, or the principal parts of a verb"},
+    {"Paradigm", "FormTabs", "Forms by mood", "The pages of a verb's forms, one for each mood"},
     {"Paradigm", "FormTable", "Forms",
      "Every form of the headword by its slot, with its long vowels; the word looked up is "
      "marked. Escape closes the window"},
@@ -172,10 +176,12 @@ bool Apply(QWidget& window, const Row& row) {
         Describe(window, row);
         return true;
     }
-    if (auto* control = window.findChild<QWidget*>(name)) {
+    // Every control of the name: the paradigm window has a table for each of its pages.
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(name);
+    for (QWidget* control : controls)
         Describe(*control, row);
+    if (!controls.isEmpty())
         return true;
-    }
     if (auto* item = window.findChild<QAction*>(name)) {
         DescribeMenuItem(*item, row);
         return true;

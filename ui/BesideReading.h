@@ -7,8 +7,9 @@ class QWidget;
 
 namespace quarvel {
 
-// Moves a window beside the reading window, as the paradigm window is placed: to its right where
-// the screen has room, else to its left, never over it where the screen allows.
+// Moves a window beside the reading window, on the side of the screen that has room, narrowed or
+// shortened to that room when the window is larger (PlaceBeside); the paradigm window is placed
+// so too.
 void PlaceBesideReading(QWidget& window, QWidget& reading);
 
 // Gives the control that the layout table's row places what the window has grown by beyond the

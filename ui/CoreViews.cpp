@@ -16,7 +16,7 @@
 namespace quarvel {
 
 void ReadingBoxes::SetBoxText(Box box, const std::string& text) {
-    window_.box(box)->setPlainText(FromCore(text));
+    window_.box(box)->setReadingText(FromCore(text));
 }
 
 void ReadingBoxes::ShowBox(Box box) {
@@ -47,7 +47,7 @@ void LexBoxText::Show(const DefinitionPage& page) {
 }
 
 std::string LatinSelection::SelectedText() const {
-    return ToCore(window_.box(Box::Latin)->textCursor().selectedText());
+    return ToCore(window_.box(Box::Latin)->selectedReadingText());
 }
 
 void SystemClipboard::SetText(const std::string& text) {

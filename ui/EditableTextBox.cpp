@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditableTextBox.h"
 
+#include "Reflow.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <QTextCursor>
+#include <cmath>
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -93,6 +102,70 @@ void EditableTextBox::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void EditableTextBox::setReadingText(const QString& text) {
+    readingText_ = text.isNull() ? QString(QLatin1String("")) : text;
+    shownText_ = QString();
+    reflow();
+}
+
+void EditableTextBox::reflow() {
+    // An edit of the student's is kept: the box no longer shows the text given.
+    if (document()->isModified() && !shownText_.isNull())
+        return;
+    const QFontMetrics metrics(font());
+    // The width the lines have: the box's, less its frame, its scroll bar and the document's
+    // margins (the viewport has its size only once the box has been laid out on screen).
+    const int barWidth = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                             ? 0
+                             : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int room = width() - 2 * frameWidth() - barWidth -
+                     2 * static_cast<int>(std::ceil(document()->documentMargin())) - cursorWidth();
+    QString shown = Reflowed(
+        readingText_,
+        [&metrics, room](QStringView line) {
+            return metrics.horizontalAdvance(line.toString()) <= room;
+        },
+        LongestLine);
+    if (!shownText_.isNull() && shown == shownText_)
+        return;
+    const QTextCursor before = textCursor();
+    const int anchor = before.anchor(), position = before.position();
+    QScrollBar* bar = verticalScrollBar();
+    const double scrolled = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;
+    shownText_ = std::move(shown);
+    setPlainText(shownText_);
+    QTextCursor after(document());
+    after.setPosition(std::min(anchor, static_cast<int>(shownText_.size())));
+    after.setPosition(std::min(position, static_cast<int>(shownText_.size())),
+                      QTextCursor::KeepAnchor);
+    setTextCursor(after);
+    bar->setValue(static_cast<int>(scrolled * bar->maximum() + 0.5));
+}
+
+QString EditableTextBox::selectedReadingText() const {
+    const QTextCursor cursor = textCursor();
+    QString selected = cursor.selectedText();
+    if (document()->isModified() || shownText_.size() != readingText_.size())
+        return selected;
+    const int start = cursor.selectionStart();
+    for (qsizetype i = 0; i < selected.size() && start + i < readingText_.size(); ++i)
+        if (readingText_[start + i] == QLatin1Char('\n'))
+            selected[i] = QChar::ParagraphSeparator;
+    return selected;
+}
+
+void EditableTextBox::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (!readingText_.isNull())
+        reflow();
+}
+
+void EditableTextBox::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !readingText_.isNull())
+        reflow();
 }
 
 } // namespace quarvel

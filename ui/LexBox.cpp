@@ -58,6 +58,8 @@ int LexBox::visibleLines() const {
 
 void LexBox::fitWholeLines() {
     const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
+    // Never less than two whole lines, at any size of its font.
+    setMinimumHeight(2 * line + 2 * frameWidth() + 2 * LeastEndMargin);
     const int inside = height() - 2 * frameWidth();
     const int blank = std::max(0, inside - visibleLines() * line);
     setViewportMargins(SideMargin, blank / 2, SideMargin, blank - blank / 2);

@@ -57,9 +57,13 @@ void Preface::connectControls() {
 }
 
 void Preface::load(const InterfaceLanguage& language, Folder& folder) {
-    setWindowTitle(FromCore(language.AboutTitle()));
+    setLanguage(language);
     prefTextBox_->setPlainText(QString());
     prefTextBox_->setPlainText(FromCore(ReadPreface(folder)));
+}
+
+void Preface::setLanguage(const InterfaceLanguage& language) {
+    setWindowTitle(FromCore(language.AboutTitle()));
 }
 
 } // namespace quarvel

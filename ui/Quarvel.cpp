@@ -9,6 +9,8 @@
 #include "KeyPreview.h"
 #include "Layout.h"
 #include "LexBox.h"
+#include "Paradigm.h"
+#include "ReadingSplitter.h"
 #include "ReadingZoom.h"
 #include "Session.h"
 #include "StudyWindows.h"
@@ -16,16 +18,20 @@
 #include "VocabularyTexts.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
-#include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -37,28 +43,38 @@ using enum layout::ScrollBar;
 // Position on the screen and client area, which lies below the menu bar.
 constexpr Window Frame{"Quarvel", {795, 915, 7800, 5895}, Teal};
 
+// The text boxes and the definition box share one splitter, the text above, the box below, the
+// splitter's bar (90 twips) between them where the text boxes' last 105 twips were.
 // clang-format off
 constexpr Control Controls[] = {
- //  name            left, top, width, height back   text   font    scroll    tab shown
-    {"LatinTextBox", {360, 240, 7095, 4215},  White, Black, Bold10, Vertical, 3, Shown},
-    {"NoteBox",      {360, 240, 7095, 4215},  White, Black, {},     Vertical, 4, Hidden},
-    {"LexBox",       {360, 4440, 7095, 615},  Cyan,  Black, {},     NoBar,    NoTab, Shown},
-    {"RevButton",    {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown},
-    {"NoteButton",   {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown},
-    {"ForButton",    {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown},
+ //  name               left, top, width, height back   text   font    scroll    tab shown
+    {"ReadingSplitter", {360, 240, 7095, 4815},  {},    {},    {},     NoBar,    NoTab, Shown},
+    {"RevButton",       {480, 5280, 855, 435},   {},    {},    Bold18, NoBar,    2, Shown},
+    {"NoteButton",      {2880, 5280, 1695, 375}, {},    {},    {},     NoBar,    0, Shown},
+    {"ForButton",       {6120, 5280, 855, 435},  {},    {},    Bold18, NoBar,    1, Shown},
 };
-// clang-format on
-// Made larger than the table, the window gives the text boxes its extra width and height, the
-// definition box the extra width; the buttons keep their places beside the boxes: the back button
-// at their left, the notes button at their middle, the forward button at their right.
+constexpr Control SplitterControls[] = {
+    {"TextPane",        {0, 0, 7095, 4110},      {},    {},    {},     NoBar,    NoTab, Shown},
+    {"LexBox",          {0, 4200, 7095, 615},    Cyan,  Black, {},     NoBar,    NoTab, Shown},
+};
+constexpr Control PaneControls[] = {
+    {"LatinTextBox",    {0, 0, 7095, 4110},      White, Black, Bold10, Vertical, 3, Shown},
+    {"NoteBox",         {0, 0, 7095, 4110},      White, Black, {},     Vertical, 4, Hidden},
+};
+// Made larger than the table, the window gives the splitter its extra width and height, which
+// the splitter shares between the text and the definition box; the buttons keep their places
+// beside the boxes: the back button at their left, the notes button at their middle, the forward
+// button at their right.
 constexpr Growth Growths[] = {
-    {"LatinTextBox", GrowsWide | GrowsTall},
-    {"NoteBox", GrowsWide | GrowsTall},
-    {"LexBox", GrowsWide | MovesDown},
+    {"ReadingSplitter", GrowsWide | GrowsTall},
     {"RevButton", MovesDown},
     {"NoteButton", MovesHalfRight | MovesDown},
     {"ForButton", MovesRight | MovesDown},
 };
+// clang-format on
+// Of what the splitter grows by, the text takes three parts, the definition box one.
+constexpr int TextStretch = 3;
+constexpr int LexBoxStretch = 1;
 // LexBox takes no input, but it scrolls, with a scroll bar while its entries need one: see
 // ShowOnlyBox.
 
@@ -87,15 +103,22 @@ void Quarvel::createControls() {
     layout::Paint(*client, *Frame.background);
     setCentralWidget(client);
 
-    latinTextBox_ = Named(new CaptureTextBox(client), "LatinTextBox");
+    splitter_ = Named(new ReadingSplitter(client), "ReadingSplitter");
+    textPane_ = Named(new QWidget(splitter_), "TextPane");
+    latinTextBox_ = Named(new CaptureTextBox(textPane_), "LatinTextBox");
     // The notes report their double-clicks, which look up the word; a click or a key does not.
-    noteBox_ = Named(new CaptureTextBox(client), "NoteBox");
-    lexBox_ = Named(new LexBox(client), "LexBox");
+    noteBox_ = Named(new CaptureTextBox(textPane_), "NoteBox");
+    lexBox_ = Named(new LexBox(splitter_), "LexBox");
+    splitter_->addWidget(textPane_);
+    splitter_->addWidget(lexBox_);
     revButton_ = Named(new QPushButton(QString::fromLatin1(StepBackCaption), client), "RevButton");
     noteButton_ = Named(new QPushButton(FromCore(TextsFor(0).ShowNotes), client), "NoteButton");
     forButton_ =
         Named(new QPushButton(QString::fromLatin1(StepForwardCaption), client), "ForButton");
     layout::PlaceControls(*client, Controls);
+    layout::PlaceControls(*splitter_, SplitterControls);
+    layout::PlaceControls(*textPane_, PaneControls);
+    placeSplitter();
 
     // Enter presses the button with the focus, as Space does; an access key presses it at once.
     for (QPushButton* button : {revButton_, noteButton_, forButton_}) {
@@ -108,6 +131,24 @@ void Quarvel::createControls() {
     noteButton_->setFocus();
     zoom_ = new ReadingZoom(*this, {latinTextBox_, noteBox_, lexBox_});
     client->installEventFilter(this);
+    textPane_->installEventFilter(this);
+}
+
+void Quarvel::placeSplitter() {
+    const auto rect = [](std::span<const Control> table, std::string_view name) {
+        for (const Control& row : table)
+            if (name == row.name)
+                return layout::Pixels(row.rect);
+        throw std::logic_error("the layout table of Quarvel lacks " + std::string(name));
+    };
+    splitter_->setStretchFactor(0, TextStretch);
+    splitter_->setStretchFactor(1, LexBoxStretch);
+    splitter_->setSizes(
+        {rect(SplitterControls, "TextPane").height(), rect(SplitterControls, "LexBox").height()});
+    // The bar comes after the boxes in the focus order.
+    splitter_->handle(1)->setObjectName(QStringLiteral("SplitterBar"));
+    QWidget::setTabOrder(revButton_, latinTextBox_);
+    QWidget::setTabOrder(noteBox_, splitter_->handle(1));
 }
 
 void Quarvel::createMenu() {
@@ -158,10 +199,14 @@ void Quarvel::placeWindow() {
 }
 
 bool Quarvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == textPane_ && event->type() == QEvent::Resize) {
+        // The text box and the notes box fill the pane, one of them on show.
+        latinTextBox_->setGeometry(textPane_->rect());
+        noteBox_->setGeometry(textPane_->rect());
+    }
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         const QSize table = layout::Pixels(Frame.frame).size();
-        layout::FollowGrowth(*centralWidget(), Controls, Growths,
-                             centralWidget()->size() - table);
+        layout::FollowGrowth(*centralWidget(), Controls, Growths, centralWidget()->size() - table);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -210,7 +255,7 @@ void Quarvel::load() {
     session_.ShowTitleWindow();
 }
 
-QPlainTextEdit* Quarvel::box(Box which) const {
+EditableTextBox* Quarvel::box(Box which) const {
     return which == Box::Latin ? latinTextBox_ : noteBox_;
 }
 
@@ -283,6 +328,9 @@ void Quarvel::showAbout() {
 }
 
 void Quarvel::exitReading() {
+    // The paradigm window belongs to the reading and goes with it; the about window stays.
+    if (Paradigm* paradigm = session_.ParadigmWindow())
+        paradigm->hide();
     hide();
     session_.ShowTitleWindow();
 }

@@ -16,6 +16,8 @@ class QPushButton;
 namespace quarvel {
 
 class CaptureTextBox;
+class EditableTextBox;
+class ReadingSplitter;
 class ReadingZoom;
 class Session;
 
@@ -32,8 +34,10 @@ public:
     // The window's load: the reading starts, then this window gives way to the title window.
     void load();
 
-    QPlainTextEdit* box(Box which) const;
+    EditableTextBox* box(Box which) const;
     LexBox* lexBox() const;
+    // The splitter between the text and LexBox.
+    ReadingSplitter* splitter() const { return splitter_; }
     QPushButton* noteButton() const { return noteButton_; }
     // The menu item of a menu caption; null for the other captions.
     QAction* menuItem(Caption which) const;
@@ -86,8 +90,11 @@ private:
     void showOccurrences(int entry);
     // After a move of the reading: the windows that follow it.
     void followReading();
+    void placeSplitter();
 
     Session& session_;
+    ReadingSplitter* splitter_ = nullptr;
+    QWidget* textPane_ = nullptr;
     CaptureTextBox* latinTextBox_ = nullptr;
     CaptureTextBox* noteBox_ = nullptr;
     LexBox* lexBox_ = nullptr;

@@ -40,8 +40,8 @@ Session::Session(Folder& folder)
     : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
       textMaps_(folder_), markedText_(boxes_, folder_, textMaps_), mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
       titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
-      reading_(flags_, language_, folder_, markedText_, mainCaptions_), lookup_(folder_, lexBox_, flags_),
-      capture_(selection_, clipboard_, lookup_) {
+      reading_(flags_, language_, folder_, markedText_, mainCaptions_),
+      lookup_(folder_, lexBox_, flags_), capture_(selection_, clipboard_, lookup_) {
     language_.Follow(lookup_);
     ConnectTextMaps();
     study_ = std::make_unique<StudyWindows>(*this);
@@ -153,11 +153,11 @@ void Session::ShowParadigm(std::size_t entry) {
         QObject::connect(
             paradigmWindow_.get(), &Paradigm::keyDown, paradigmWindow_.get(),
             [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
-        study_->attachParadigm(*paradigmWindow_);
     }
     paradigmWindow_->showTable(key, BuildParadigm(block, word), flags_.Language);
-    if (!paradigmWindow_->isVisible())
-        paradigmWindow_->placeBeside(*mainWindow_);
+    study_->attachParadigm(*paradigmWindow_);
+    // Sized anew to its table, it is placed anew beside the reading window, within the screen.
+    paradigmWindow_->placeBeside(*mainWindow_);
     paradigmWindow_->show();
     paradigmWindow_->raise();
     paradigmWindow_->activateWindow();
@@ -165,6 +165,8 @@ void Session::ShowParadigm(std::size_t entry) {
 
 void Session::SwitchLanguage(int keyCode, int modifiers) {
     language_.KeyDown(keyCode, modifiers);
+    if (aboutWindow_)
+        aboutWindow_->setLanguage(language_);
     if (paradigmWindow_)
         paradigmWindow_->setLanguage(flags_.Language);
     study_->setLanguage(flags_.Language);

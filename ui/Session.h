@@ -56,8 +56,9 @@ public:
     // The about window, created and loaded on first use.
     void ShowAboutWindow();
     // The paradigm window of the entry of the definition box with that index (0 the first),
-    // for the word last looked up; created on first use, beside the main window while it is
-    // hidden. Nothing happens when there is no such entry or no form of its headword is known.
+    // for the word last looked up; created on first use, sized to its table and placed
+    // beside the main window at every opening. Nothing happens when there is no such entry or no
+    // form of its headword is known.
     void ShowParadigm(std::size_t entry);
     // The language key of any window: the language switch, then the paradigm window's headings.
     void SwitchLanguage(int keyCode, int modifiers);

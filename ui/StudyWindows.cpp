@@ -227,28 +227,32 @@ void StudyWindows::printHandout() {
 }
 
 void StudyWindows::attachParadigm(Paradigm& paradigm) {
-    QTableWidget* table = paradigm.formTable();
-    table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this, table](int row, int column) {
-        const QPoint at = table->viewport()->mapFromGlobal(QCursor::pos());
-        const QString word = WordInCell(*table, table->model()->index(row, column), at);
-        if (!word.isEmpty())
-            lookUp(word);
-    });
-    connect(table, &QTableWidget::customContextMenuRequested, this,
-            [this, &paradigm](const QPoint& at) { paradigmMenu(paradigm, at); });
+    // Pages are made as tables need them; each is told once.
+    for (FormTable* page : paradigm.formPages()) {
+        if (page->property("lookUpAttached").toBool())
+            continue;
+        page->setProperty("lookUpAttached", true);
+        page->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(page, &QTableWidget::cellDoubleClicked, this, [this, page](int row, int column) {
+            const QPoint at = page->viewport()->mapFromGlobal(QCursor::pos());
+            const QString word = WordInCell(*page, page->model()->index(row, column), at);
+            if (!word.isEmpty())
+                lookUp(word);
+        });
+        connect(page, &QTableWidget::customContextMenuRequested, this,
+                [this, &paradigm, page](const QPoint& at) { paradigmMenu(paradigm, *page, at); });
+    }
 }
 
-void StudyWindows::paradigmMenu(Paradigm& paradigm, const QPoint& at) {
-    QTableWidget* table = paradigm.formTable();
+void StudyWindows::paradigmMenu(Paradigm& paradigm, QTableWidget& page, const QPoint& at) {
     const VocabularyTexts& texts = VocabularyTextsFor(session_.Flags().Language);
-    QMenu menu(table);
+    QMenu menu(&page);
     QAction* occurrences = menu.addAction(FromCore(texts.ShowOccurrences));
-    const QModelIndex index = table->indexAt(at);
-    const QString word = index.isValid() ? WordInCell(*table, index, at) : QString();
+    const QModelIndex index = page.indexAt(at);
+    const QString word = index.isValid() ? WordInCell(page, index, at) : QString();
     QAction* lookUpWord = menu.addAction(FromCore(texts.LookUp) + QStringLiteral(" ") + word);
     lookUpWord->setEnabled(!word.isEmpty());
-    QAction* chosen = menu.exec(table->viewport()->mapToGlobal(at));
+    QAction* chosen = menu.exec(page.viewport()->mapToGlobal(at));
     if (chosen == occurrences)
         showOccurrences(paradigm.key());
     else if (chosen == lookUpWord)

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+class QTableWidget;
+
 namespace quarvel {
 
 class LookupField;
@@ -62,7 +64,7 @@ private:
     void showPlace(Occurrence place);
     void selectPlace(Occurrence place);
     void showOccurrencesOf(std::size_t headword);
-    void paradigmMenu(Paradigm& paradigm, const QPoint& at);
+    void paradigmMenu(Paradigm& paradigm, QTableWidget& page, const QPoint& at);
     // The map of the files as they are now; null while it is on its way (a build has been
     // asked for), and after a failure, which is shown.
     std::shared_ptr<const StudyMap> readyMap();

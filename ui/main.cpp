@@ -1,30 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
 #include "Display.h"
 #include "Failure.h"
 #include "Folder.h"
 #include "ReadingFolder.h"
 #include "Session.h"
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <optional>
 
 #include <cstdio>
 
-// The reader takes no options of its own. It reads its data files from the folder it is started
-// in when that holds them, else from the installed reading. It ends with status 0 on Quit and 1
-// after any failure, which it shows first; never by a signal.
+// The reader takes no options of its own, and gives the toolkit none: --help and --version
+// print their line, any other argument a usage line. It reads its data files from the folder it
+// is started in when that holds them, else from the installed reading. It ends with status 0 on
+// Quit and 1 after any failure, which it shows first; never by a signal.
 int main(int argc, char* argv[]) {
+    const quarvel::CommandLineAnswer asked = quarvel::ReadCommandLine(argc, argv);
+    if (!asked.read) {
+        std::fputs(asked.line.c_str(), asked.onError ? stderr : stdout);
+        return asked.status;
+    }
     if (!quarvel::DisplayReachable()) {
         std::fputs(quarvel::NoDisplayLine, stderr);
         return quarvel::FailedStatus;
     }
     quarvel::RuntimeFolder runtime;
     try {
+        // The toolkit is given the program's name alone, so that it takes no option of its own.
+        int toolkitArgc = 1;
+        std::array<char*, 2> toolkitArgv = {argv[0], nullptr};
         std::optional<quarvel::GuardedApplication> app;
         {
             quarvel::PlatformStartGuard guard;
-            app.emplace(argc, argv);
+            app.emplace(toolkitArgc, toolkitArgv.data());
         }
         app->setEndAtOnceAfterFailure(true);
         QApplication::setApplicationName(QStringLiteral("Quarvel"));

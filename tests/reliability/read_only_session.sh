@@ -78,9 +78,9 @@ xdotool windowfocus --sync "$main" key F5
 jump c 3
 window 'Capitulum  3$' >/dev/null
 xdotool windowfocus --sync "$main" key alt+a
-about=$(window '^De hoc opere$')
+about=$(window '^About this work$')
 xdotool windowfocus --sync "$about" key x
-gone '^De hoc opere$'
+gone '^About this work$'
 xdotool windowfocus --sync "$main" key alt+x
 title=$(window '^Quarvel Dravonis$')
 xdotool windowfocus --sync "$title" key F5

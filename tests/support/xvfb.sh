@@ -150,9 +150,9 @@ good_data() {
 
 # A private X server on a free display. -noreset keeps it from resetting whenever its last
 # client leaves (after each xdotool call, or between two runs of the program), when a client
-# that connects just then is refused.
+# that connects just then is refused. The screen is 1024 x 768 unless a size is given (1280x1024).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     local i
     for i in $(seq 1 200); do

@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MarginKey,
                                            KeyRow{"LanguageKey", Qt::Key_F5, nullptr, false},
                                            KeyRow{"ShiftAlone", Qt::Key_Shift, nullptr, false},
                                            KeyRow{"Delete", Qt::Key_Delete, u"\x7f", false},
-                                           KeyRow{"DeleteWithoutText", Qt::Key_Delete, u"",
-                                                  false}),
+                                           KeyRow{"DeleteWithoutText", Qt::Key_Delete, u"", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutWindowTest, TabMovesTheFocusToTheTextWhereKeysEdit) {
@@ -104,9 +103,23 @@ TEST_F(AboutWindowTest, ShownAgainItIsTheSameWindowAndTheFileIsNotReadAgain) {
     Key(&Main(), Qt::Key_A, Qt::AltModifier); // "&About this work"
     EXPECT_EQ(session->AboutWindow(), first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("De hoc opere")) << "the title follows F5";
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("About this work"))
+        << "the title of a hidden window follows F5";
     EXPECT_EQ(first->prefTextBox()->toPlainText(), PrefaceShown());
     EXPECT_EQ(QApplication::focusWidget(), first->margin()) << "the focus it was hidden with";
+}
+
+TEST_F(AboutWindowTest, ItsTitleFollowsEveryLanguageSwitchWhileItIsOpen) {
+    Preface* about = OpenAbout();
+    ASSERT_NE(about, nullptr);
+    const QString titles[] = {QStringLiteral("About this work"), QStringLiteral("De hoc opere"),
+                              QStringLiteral("About this work")};
+    for (const QString& title : titles) {
+        Activate(&Main());
+        Key(&Main(), Qt::Key_F5);
+        EXPECT_EQ(about->windowTitle(), title);
+        EXPECT_TRUE(about->isVisible()) << "F5 must not hide the about window";
+    }
 }
 
 TEST_F(AboutWindowTest, ClosingItDiscardsItAndTheNextUseMakesItAnew) {

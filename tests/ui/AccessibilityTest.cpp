@@ -65,6 +65,8 @@ struct StandIns {
         main.setObjectName(QStringLiteral("Quarvel"));
         auto* client = new QWidget(&main);
         main.setCentralWidget(client);
+        Add<QWidget>(client, "ReadingSplitter");
+        Add<QWidget>(client, "TextPane");
         Add<QPlainTextEdit>(client, "LatinTextBox");
         Add<QPlainTextEdit>(client, "NoteBox");
         Add<QPlainTextEdit>(client, "LexBox")->setEnabled(false);

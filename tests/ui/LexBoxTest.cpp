@@ -85,7 +85,9 @@ TEST_P(LexBoxEntries, ShowAScrollBarOnlyWhenTheyNeedMoreLinesThanTheBoxShows) {
     EXPECT_FALSE(Lex()->toPlainText().endsWith(QLatin1Char('\n'))) << "a line after the last entry";
     EXPECT_EQ(Bar()->isVisible(), row.scrolls);
     EXPECT_EQ(LastEntryShown(Lex()), !row.scrolls);
-    EXPECT_EQ(Lex()->geometry(), QRect(24, 296, 473, 41)) << "the box keeps its place and size";
+    EXPECT_EQ(QRect(Lex()->mapTo(Main().centralWidget(), QPoint()), Lex()->size()),
+              QRect(24, 296, 473, 41))
+        << "the box keeps its place and size";
 }
 
 TEST_P(LexBoxEntries, ScrollWithTheWheelToTheLastLine) {
@@ -169,7 +171,8 @@ TEST_P(LexBoxEntries, ShowAnalysesAndNotesQuietly) {
     inAnalysis.setPosition(first.position() + first.length() - 2);
     EXPECT_FALSE(inEntry.charFormat().fontItalic());
     EXPECT_TRUE(inAnalysis.charFormat().fontItalic());
-    EXPECT_NE(inAnalysis.charFormat().foreground().color(), inEntry.charFormat().foreground().color());
+    EXPECT_NE(inAnalysis.charFormat().foreground().color(),
+              inEntry.charFormat().foreground().color());
     QTextCursor inNote(Lex()->document()->lastBlock());
     inNote.setPosition(Lex()->document()->lastBlock().position() + 1);
     EXPECT_TRUE(inNote.charFormat().fontItalic());
@@ -178,8 +181,10 @@ TEST_P(LexBoxEntries, ShowAnalysesAndNotesQuietly) {
     EXPECT_EQ(Lex()->entryAt(lines[1].center().toPoint()), 1);
     // A double-click on an entry names it, for whatever shows more of that headword.
     std::vector<int> clicked;
-    QObject::connect(Lex(), &LexBox::entryDoubleClicked, [&clicked](int entry) { clicked.push_back(entry); });
-    QTest::mouseDClick(Lex()->viewport(), Qt::LeftButton, Qt::NoModifier, lines[1].center().toPoint());
+    QObject::connect(Lex(), &LexBox::entryDoubleClicked,
+                     [&clicked](int entry) { clicked.push_back(entry); });
+    QTest::mouseDClick(Lex()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       lines[1].center().toPoint());
     EXPECT_EQ(clicked, std::vector<int>{1});
 }
 

@@ -352,12 +352,16 @@ TEST_P(ControlGeometry, IsItsRectangleInLogicalPixels) {
     const GeometryRow& row = GetParam();
     QWidget* control = Find(row.name);
     ASSERT_NE(control, nullptr) << row.name;
-    EXPECT_EQ(control->geometry(), QRect(Px(row.left), Px(row.top), Px(row.width), Px(row.height)));
+    // Where it is in the window's client area, whichever control holds it.
+    const QWidget* client =
+        control->window() == &Main() ? Main().centralWidget() : control->window();
+    EXPECT_EQ(QRect(control->mapTo(client, QPoint()), control->size()),
+              QRect(Px(row.left), Px(row.top), Px(row.width), Px(row.height)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlGeometry,
-                         ::testing::Values(GeometryRow{"LatinTextBox", 360, 240, 7095, 4215},
-                                           GeometryRow{"NoteBox", 360, 240, 7095, 4215},
+                         ::testing::Values(GeometryRow{"LatinTextBox", 360, 240, 7095, 4110},
+                                           GeometryRow{"NoteBox", 360, 240, 7095, 4110},
                                            GeometryRow{"LexBox", 360, 4440, 7095, 615},
                                            GeometryRow{"RevButton", 480, 5280, 855, 435},
                                            GeometryRow{"NoteButton", 2880, 5280, 1695, 375},
@@ -435,8 +439,10 @@ TEST_F(MainWindowTest, LexBoxIgnoresClicksAndKeys) {
 TEST_F(MainWindowTest, LexBoxIsSkippedInTheFocusOrder) {
     StartReader();
     ContinueReading();
-    // NoteButton, ForButton, RevButton, LatinTextBox, then round again (NoteBox is hidden).
-    const char* const order[] = {"ForButton", "RevButton", "LatinTextBox", "NoteButton"};
+    // NoteButton, ForButton, RevButton, LatinTextBox, the splitter's bar below it, then round
+    // again (NoteBox is hidden).
+    const char* const order[] = {"ForButton", "RevButton", "LatinTextBox", "SplitterBar",
+                                 "NoteButton"};
     for (const char* name : order) {
         Key(&Main(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -475,7 +481,8 @@ void ExpectEveryItemOnTheBar(QMenuBar* bar, const char* when) {
     EXPECT_TRUE(extension == nullptr || !extension->isVisible()) << when << ": items moved away";
     for (QAction* item : bar->actions()) {
         const QRect place = bar->actionGeometry(item);
-        EXPECT_TRUE(bar->rect().contains(place)) << when << ": " << item->objectName().toStdString();
+        EXPECT_TRUE(bar->rect().contains(place))
+            << when << ": " << item->objectName().toStdString();
     }
 }
 
@@ -530,8 +537,8 @@ TEST_F(MainWindowTest, ADoubleClickLooksUpOnceAndAClickWithoutSelectionNotAtAll)
 
 struct ThirdClickRow {
     const char* name;
-    int index;        // the character clicked the third time
-    bool waitFirst;   // whether the double-click interval passes before the third click
+    int index;         // the character clicked the third time
+    bool waitFirst;    // whether the double-click interval passes before the third click
     bool keepsTheWord; // false: an ordinary click, which empties the clipboard
 };
 

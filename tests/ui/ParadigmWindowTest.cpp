@@ -148,19 +148,42 @@ TEST_F(ParadigmWindowTest, ItOpensBesideTheReadingWindow) {
     LookUpAt(0);
     Key(&Main(), Quarvel::ParadigmKey);
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(Window()->frameGeometry().topLeft(),
-              PlaceBeside(Main().frameGeometry(), Window()->frameGeometry().size(),
-                          Main().screen()->availableGeometry()));
+    EXPECT_FALSE(Window()->frameGeometry().intersects(Main().frameGeometry()))
+        << "over the reading window";
+    EXPECT_TRUE(Main().screen()->availableGeometry().contains(Window()->frameGeometry()));
 }
 
 TEST_F(ParadigmWindowTest, ItsTableGrowsWithTheWindow) {
     LookUpAt(0);
     Key(&Main(), Quarvel::ParadigmKey);
     ASSERT_NE(Window(), nullptr);
-    const QSize before = Table()->size();
+    QWidget* pages = Window()->formTabs();
+    const QSize before = pages->size();
     Window()->resize(Window()->size() + QSize(100, 60));
-    EXPECT_EQ(Table()->size(), before + QSize(100, 60));
-    EXPECT_EQ(Window()->partsLabel()->width(), Table()->width());
+    EXPECT_EQ(pages->size(), before + QSize(100, 60));
+    EXPECT_EQ(Window()->partsLabel()->width(), pages->width());
+}
+
+TEST_F(ParadigmWindowTest, ExitHidesItWithTheReadingWindow) {
+    LookUpAt(0);
+    Key(&Main(), Quarvel::ParadigmKey);
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_TRUE(Window()->isVisible());
+    Main().menuItem(Caption::ChooseExit)->trigger();
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_FALSE(Window()->isVisible()) << "left on screen beside the title window";
+    EXPECT_FALSE(session->ExitStatus().has_value());
+}
+
+TEST_F(ParadigmWindowTest, AScreenReaderHearsThePrincipalPartsAsShown) {
+    LookUpAt(11); // "omnis"
+    Key(&Main(), Quarvel::ParadigmKey);
+    ASSERT_NE(Window(), nullptr);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Window()->partsLabel());
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(Window()->partsLabel()->text().isEmpty());
+    EXPECT_EQ(label->text(QAccessible::Name), Window()->partsLabel()->text());
+    EXPECT_FALSE(label->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(ParadigmWindowTest, NothingOpensWithoutFormsOrEntries) {
@@ -175,19 +198,28 @@ TEST_F(ParadigmWindowTest, NothingOpensWithoutFormsOrEntries) {
 
 TEST(ParadigmPlacementTest, BesideTheReadingWindowOnTheScreen) {
     const QRect screen(0, 0, 1280, 1024);
-    const QSize frame(440, 500);
     struct Row {
         const char* name;
         QRect reading;
-        QPoint place;
+        QSize frame;
+        QRect place;
     } rows[] = {
-        {"room on the right", {53, 61, 520, 420}, {581, 61}},
-        {"room on the left only", {800, 61, 520, 420}, {352, 61}},
-        {"room on neither side", {300, 61, 900, 420}, {840, 61}},
-        {"kept on the screen below", {53, 800, 520, 420}, {581, 524}},
+        {"room on the right", {53, 61, 520, 420}, {440, 500}, {581, 61, 440, 500}},
+        {"room on the left only", {800, 61, 520, 420}, {440, 500}, {352, 61, 440, 500}},
+        {"below with no room at either side",
+         {300, 61, 900, 420},
+         {440, 500},
+         {300, 489, 440, 500}},
+        {"above with no room elsewhere", {300, 500, 900, 524}, {440, 400}, {300, 92, 440, 400}},
+        {"narrowed to the largest room", {0, 0, 700, 1000}, {800, 500}, {708, 0, 572, 500}},
+        {"a side too narrow passed over", {0, 0, 1100, 700}, {303, 810}, {0, 708, 303, 316}},
+        {"shortened below", {0, 0, 1270, 700}, {800, 500}, {0, 708, 800, 316}},
+        {"kept on the screen below", {53, 800, 520, 420}, {440, 500}, {581, 524, 440, 500}},
+        {"no taller than the screen", {53, 61, 520, 420}, {440, 1500}, {581, 0, 440, 1024}},
+        {"no room around it", {0, 0, 1280, 1000}, {440, 500}, {840, 0, 440, 500}},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(PlaceBeside(row.reading, frame, screen), row.place) << row.name;
+        EXPECT_EQ(PlaceBeside(row.reading, row.frame, screen), row.place) << row.name;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReaderTest.h"
+#include "ReadingSplitter.h"
 #include "ReadingZoom.h"
 
 #include <QPlainTextEdit>
@@ -15,18 +16,18 @@ namespace {
 
 // The controls' rectangles of the layout table, in pixels.
 const std::map<std::string, QRect> Table = {
-    {"LatinTextBox", {24, 16, 473, 281}}, {"NoteBox", {24, 16, 473, 281}},
+    {"LatinTextBox", {24, 16, 473, 274}}, {"NoteBox", {24, 16, 473, 274}},
     {"LexBox", {24, 296, 473, 41}},       {"RevButton", {32, 352, 57, 29}},
     {"NoteButton", {192, 352, 113, 25}},  {"ForButton", {408, 352, 57, 29}},
 };
 
-// Made larger, the text boxes take the extra width and height and the definition box the extra
-// width; the buttons keep their places beside the boxes. Made smaller, the window stays at the
-// table's size.
+// Made larger, the text boxes and the definition box take the extra width and share the extra
+// height, the text the larger part; the buttons keep their places beside the boxes. Made smaller,
+// the window stays at the table's size.
 struct SizeRow {
     const char* name;
-    int wider, taller;     // asked of the window, in pixels
-    int grownW, grownH;    // what the client area gains
+    int wider, taller;  // asked of the window, in pixels
+    int grownW, grownH; // what the client area gains
 };
 
 const SizeRow SizeRows[] = {
@@ -48,18 +49,30 @@ TEST_P(WindowGrowth, PlacesTheControlsBesideTheBoxes) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Main().size(), table + QSize(row.grownW, row.grownH)) << row.name;
     const int w = row.grownW, h = row.grownH;
+    QWidget* client = Main().centralWidget();
+    const auto inClient = [client](const QWidget* control) {
+        return QRect(control->mapTo(client, QPoint()), control->size());
+    };
+    // The share of the extra height that the text takes.
+    const int text = inClient(Main().box(Box::Latin)).height() - Table.at("LatinTextBox").height();
+    EXPECT_GE(text, h / 2) << row.name << ": the text takes the larger part";
+    EXPECT_LE(text, h) << row.name;
+    if (h >= 40)
+        EXPECT_GT(text, 0) << row.name << ": the definition box takes it all";
+    if (h >= 40)
+        EXPECT_LT(text, h) << row.name << ": the definition box takes none of it";
     const std::map<std::string, QRect> expected = {
-        {"LatinTextBox", Table.at("LatinTextBox").adjusted(0, 0, w, h)},
-        {"NoteBox", Table.at("NoteBox").adjusted(0, 0, w, h)},
-        {"LexBox", Table.at("LexBox").adjusted(0, h, w, h)},
+        {"LatinTextBox", Table.at("LatinTextBox").adjusted(0, 0, w, text)},
+        {"NoteBox", Table.at("NoteBox").adjusted(0, 0, w, text)},
+        {"LexBox", Table.at("LexBox").adjusted(0, text, w, h)},
         {"RevButton", Table.at("RevButton").translated(0, h)},
         {"NoteButton", Table.at("NoteButton").translated(w / 2, h)},
         {"ForButton", Table.at("ForButton").translated(w, h)},
     };
     for (const auto& [name, rect] : expected) {
-        auto* control = Main().centralWidget()->findChild<QWidget*>(QString::fromStdString(name));
+        auto* control = client->findChild<QWidget*>(QString::fromStdString(name));
         ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->geometry(), rect) << row.name << " " << name;
+        EXPECT_EQ(inClient(control), rect) << row.name << " " << name;
     }
 }
 
@@ -90,6 +103,7 @@ const ZoomRow ZoomRows[] = {
 };
 
 class ReadingZoomKeys : public ReaderTest, public ::testing::WithParamInterface<ZoomRow> {};
+class ReadingZoomKeysBar : public ReaderTest {};
 
 TEST_P(ReadingZoomKeys, ZoomTheThreeBoxesTogether) {
     const ZoomRow& row = GetParam();
@@ -110,6 +124,41 @@ TEST_P(ReadingZoomKeys, ZoomTheThreeBoxesTogether) {
         if (inStep >= ReadingZoom::Smallest && inStep <= ReadingZoom::Largest) {
             EXPECT_DOUBLE_EQ(points, inStep) << row.name << " box " << i;
         }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(Main().lexBox()->visibleLines(), 2) << row.name << ": the definition box shows";
+    EXPECT_GE(Main().lexBox()->height(), Main().lexBox()->minimumHeight()) << row.name;
+}
+
+// The splitter's bar from the keyboard: Up and Down a step, Page Up and Page Down five; never
+// past the definition box's two lines, nor into the text's least height.
+TEST_F(ReadingZoomKeysBar, MovesByItsKeysWithinBothSidesLeastHeights) {
+    StartReader();
+    ContinueReading();
+    QWidget* bar = Main().splitter()->handle(1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab cannot reach the bar";
+    const int start = Main().lexBox()->height();
+    bar->setFocus();
+    constexpr int Least = -1000; // as low as the box's two lines let it go
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int taller; // what LexBox gains against where it started
+    } rows[] = {
+        {"Up a step", Qt::Key_Up, 8},
+        {"Page Up five steps", Qt::Key_PageUp, 48},
+        {"Down a step", Qt::Key_Down, 40},
+        {"Page Down five steps", Qt::Key_PageDown, 0},
+        {"Page Down stops at its least height", Qt::Key_PageDown, Least},
+        {"no further down", Qt::Key_Down, Least},
+    };
+    for (const auto& row : rows) {
+        Key(bar, row.key);
+        QCoreApplication::processEvents();
+        const int least = Main().lexBox()->minimumHeight();
+        EXPECT_EQ(Main().lexBox()->height(), std::max(least, start + row.taller)) << row.name;
+        EXPECT_GE(Main().lexBox()->visibleLines(), 2) << row.name;
     }
 }
 

@@ -58,10 +58,10 @@ press "Alt+C Cancel (the prompt)" "$prompt" alt+c gone
 press "Alt+H Help" "$main" alt+h '^ $'
 help=$(window '^ $')
 press "Alt+O OK (the help message)" "$help" alt+o gone
-press "Alt+A About this work" "$main" alt+a '^De hoc opere$'
-about=$(window '^De hoc opere$')
+press "Alt+A About this work" "$main" alt+a '^About this work$'
+about=$(window '^About this work$')
 xdotool windowfocus --sync "$about" key x
-gone '^De hoc opere$'
+gone '^About this work$'
 press "Alt+X Exit" "$main" alt+x '^Quarvel Dravonis$'
 press "Alt+C Continue" "$title" alt+c 'Capitulum  4$'
 xdotool windowfocus --sync "$main" key alt+x

@@ -11,7 +11,7 @@ top=$(cd "$here/../.." && pwd)
 source "$here/../support/xvfb.sh"
 shots=${2:-}
 
-start_xvfb
+start_xvfb 1280x1024
 data="$work/data"
 mkdir -p "$data"
 cp "$top"/data/{quarvel.txt,quahdwds.dat,qualex.txt,quaforms.dat,preface.doc} "$data/"
@@ -44,13 +44,27 @@ look_up() {
     fail "looked up '$clipboard', expected '$word'"
 }
 
-# Fails unless the paradigm window lies right of the reading window and on the screen.
+# Fails unless the paradigm window lies beside the reading window (no pixel of one over the
+# other), on the screen, and
+# unless its table is whole: the strips of the window along its right and bottom edges hold no
+# glyph pixel (text is black, the grid and the blank are light).
 beside() {
-    local m p
+    local m p shot dark
     read -r -a m <<<"$(frame_and_client "$main")"
     read -r -a p <<<"$(frame_and_client "$1")"
-    [ "${p[0]}" -gt $((m[0] + m[2])) ] || fail "the paradigm window (at ${p[0]}) covers the reading window (${m[0]} to $((m[0] + m[2])))"
-    [ $((p[0] + p[2])) -le 1024 ] || fail "the paradigm window runs off the screen, to $((p[0] + p[2]))"
+    if [ "${p[0]}" -lt $((m[0] + m[2])) ] && [ $((p[0] + p[2])) -gt "${m[0]}" ] &&
+        [ "${p[1]}" -lt $((m[1] + m[3])) ] && [ $((p[1] + p[3])) -gt "${m[1]}" ]; then
+        fail "the paradigm window (${p[*]}) covers the reading window (${m[*]})"
+    fi
+    [ "${p[0]}" -ge 0 ] && [ $((p[0] + p[2])) -le 1280 ] && [ $((p[1] + p[3])) -le 1024 ] ||
+        fail "the paradigm window runs off the screen: ${p[*]}"
+    shot="$work/beside.png"
+    import -window "$1" "$shot"
+    for strip in "6x$((p[3] - 40))+$((p[2] - 14))+36" "$((p[2] - 20))x6+10+$((p[3] - 14))"; do
+        dark=$(convert "$shot" -crop "$strip" +repage -colorspace Gray -format '%[fx:minima.intensity]' info:)
+        awk -v d="$dark" 'BEGIN { exit !(d > 0.4) }' ||
+            fail "text runs into the edge of the paradigm window ($strip: darkest $dark)"
+    done
 }
 
 shoot() {
@@ -98,6 +112,43 @@ xdotool windowfocus --sync "$prompt" type 3
 xdotool key Return
 window 'Capitulum  3$' >/dev/null
 xdotool search --onlyvisible --name '^Paradigma: d' >/dev/null || fail "the step closed the paradigm window"
+
+# A deponent (paragraph 2, "vagari") and fio (paragraph 4, "fieri") as well.
+go_to 2
+look_up 88 vagari
+paradigm_of '^Paradigma: vagor$' '^Paradigm: vagor$' paradigm-deponent.png
+go_to 4
+look_up 92 fieri
+paradigm_of '^Paradigma: f.+$' '^Paradigm: f.+$' paradigm-fio.png
+
+# Beside the reading window made wide, and moved to the right of the screen: never over it.
+for size in "900 500 0 0" "1100 700 0 0" "700 600 560 100"; do
+    read -r width height x y <<<"$size"
+    xdotool windowsize --sync "$main" "$width" "$height"
+    xdotool windowmove --sync "$main" "$x" "$y"
+    xdotool windowfocus --sync "$main" key F6
+    paradigm=$(window '^Paradigma: f')
+    beside "$paradigm"
+    xdotool windowfocus --sync "$paradigm" key Escape
+    gone '^Paradigma: f'
+done
+
+# Exit hides it with the reading window; Continue brings the reading back without it.
+xdotool windowfocus --sync "$main" key F6
+window '^Paradigma: f' >/dev/null
+xdotool windowfocus --sync "$main" key alt+x
+title=$(window '^Quarvel Dravonis$')
+gone '^Paradigma: '
+xdotool windowfocus --sync "$title" key alt+p
+main=$(window 'Capitulum  4$')
+
+# The about window's title follows F5 both ways while it is open.
+xdotool windowfocus --sync "$main" key alt+d
+about=$(window '^De hoc opere$')
+xdotool windowfocus --sync "$main" key F5
+[ "$(window '^About this work$')" = "$about" ] || fail "F5 did not retitle the about window"
+xdotool windowfocus --sync "$main" key F5
+[ "$(window '^De hoc opere$')" = "$about" ] || fail "F5 did not retitle the about window back"
 
 exit_and_quit
 echo "paradigm window run passed"

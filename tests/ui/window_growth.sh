@@ -14,6 +14,8 @@ start_xvfb
 start_window_manager
 data="$work/data"
 good_data "$data"
+# A long entry, for a definition box with more lines than it shows.
+printf 'gallia, -ae, f.: Gaul, the land between the Rhine, the Alps, the Pyrenees and the Ocean, divided into three parts, where the Belgae, the Aquitani and the Celts live\r\nomnis, -e: all\r\n' >"$data/qualex.txt"
 start_reader "$data"
 continue_reading
 
@@ -41,14 +43,24 @@ expect_runs() { # what picture row|column at expected
     seen=$(runs "$2" "$3" "$4")
     [ "$seen" = "$5" ] || fail "$1: $3 $4 crosses '$seen', expected '$5'"
 }
+# The text box's share of what the client area grew by in height: where its run down column 60
+# ends, less where it ends at the table's size.
+text_share() { # picture
+    local first
+    first=$(runs "$1" column 60 | cut -d' ' -f1)
+    echo $((${first#*-} - 289))
+}
 # The boxes and buttons for a client area wider by $1 and taller by $2 pixels than the table's:
-# the text box at 24, 16 (473 by 281), the definition box below it at 296 (41 high), the buttons
-# at 32, 192 and 408 (57, 113 and 57 wide) from 352 down.
+# the text box at 24, 16 (473 by 274), the splitter's bar below it (6 high, in the window's teal),
+# the definition box at 296 (41 high), the buttons at 32, 192 and 408 (57, 113 and 57 wide) from
+# 352 down. Of the extra height the text takes the larger part, the definition box the rest.
 expect_layout() { # what picture wider taller
-    local w=$3 h=$4
-    expect_runs "$1" "$2" row $((16 + (281 + h) / 2)) "$((24))-$((24 + 472 + w)) "
+    local w=$3 h=$4 t
+    t=$(text_share "$2")
+    [ "$t" -ge $((h / 2)) ] && [ "$t" -le "$h" ] || fail "$1: the text box took $t of $h px"
+    expect_runs "$1" "$2" row $((16 + (274 + t) / 2)) "$((24))-$((24 + 472 + w)) "
     expect_runs "$1" "$2" row $((296 + h + 20)) "$((24))-$((24 + 472 + w)) "
-    expect_runs "$1" "$2" column 60 "16-$((296 + h + 40)) $((352 + h))-$((380 + h)) "
+    expect_runs "$1" "$2" column 60 "16-$((289 + t)) $((296 + t))-$((336 + h)) $((352 + h))-$((380 + h)) "
     expect_runs "$1" "$2" row $((352 + h + 12)) \
         "32-88 $((192 + w / 2))-$((304 + w / 2)) $((408 + w))-$((464 + w)) "
 }
@@ -85,4 +97,45 @@ shoot reset
 box reset
 difference=$(compare -metric AE "$work/smaller-box.png" "$work/reset-box.png" null: 2>&1 || true)
 [ "${difference%% *}" = 0 ] || fail "after Ctrl+0 the text box differs in $difference pixels"
+# The splitter's bar (at 290 to 295 of the client area at the table's size): dragged 60 px up by
+# the mouse, the definition box begins 60 px higher; then Tab from the text reaches the bar, and
+# three presses of Down move it 24 px down again.
+lexbox_top() { shoot "$1"; runs "$1" column 60 | cut -d' ' -f2 | cut -d- -f1; }
+[ "$(lexbox_top bar0)" -eq 296 ] || fail "the definition box begins at $(lexbox_top bar0), not 296"
+xdotool mousemove --window "$main" 250 $((menu + 292)) mousedown 1
+xdotool mousemove --window "$main" 250 $((menu + 262))
+xdotool mousemove --window "$main" 250 $((menu + 232)) mouseup 1
+[ "$(lexbox_top bar1)" -eq 236 ] || fail "dragged, the definition box begins at $(lexbox_top bar1), not 236"
+click_main 400 40
+xdotool windowfocus --sync "$main" key Tab Down Down Down Tab  # the last Tab takes the focus frame off the bar
+[ "$(lexbox_top bar2)" -eq 260 ] || fail "by the keys, the definition box begins at $(lexbox_top bar2), not 260"
+
+# Every zoom step from 8 to 36 points, the definition box holding the long entry: at least two
+# whole lines, and no glyph pixel in the two rows along its top edge and the row along its
+# bottom edge (a whole last line may reach down to the row above that), where a line cut
+# by the edge would show; the same after a turn of the wheel over the box scrolls it.
+look_up_first_word
+edges_clear() { # picture what
+    local box top bottom row dark
+    box=$(runs "$1" column 60 | cut -d' ' -f2)
+    top=${box%-*}
+    bottom=${box#*-}
+    [ $((bottom - top)) -ge 30 ] || fail "$2: the definition box is $((bottom - top)) px high"
+    for row in $((top + 1)) $((top + 2)) $((bottom - 1)); do
+        dark=$(convert "$work/$1.png" -crop "440x1+30+$((menu + row))" +repage -colorspace Gray \
+            -format '%[fx:minima.intensity]' info:)
+        awk -v d="$dark" 'BEGIN { exit !(d > 0.5) }' ||
+            fail "$2: a cut line shows along the definition box's edge (row $row, darkest $dark)"
+    done
+}
+xdotool windowfocus --sync "$main" key ctrl+minus ctrl+minus ctrl+minus ctrl+minus
+for step in $(seq 1 14); do
+    shoot "zoom$step"
+    edges_clear "zoom$step" "zoom step $step"
+    xdotool mousemove --window "$main" 250 $((menu + 300)) click 5
+    shoot "wheel$step"
+    edges_clear "wheel$step" "zoom step $step, scrolled"
+    xdotool windowfocus --sync "$main" key ctrl+plus
+done
+
 echo "window growth and zoom passed: $before dark pixels at the table's font, $after three steps up"
