@@ -47,9 +47,7 @@ LookupField::LookupField() {
 }
 
 void LookupField::setLanguage(std::int16_t language) {
-    const QString title = FromCore(VocabularyTextsFor(language).LookupTitle);
-    setWindowTitle(title);
-    field_->setAccessibleName(title);
+    setWindowTitle(FromCore(VocabularyTextsFor(language).LookupTitle));
 }
 
 void LookupField::open(QWidget& reading) {

@@ -153,11 +153,13 @@ TEST_F(StudyWindowsTest, ItFollowsTheReadingAndTheLanguage) {
     EXPECT_EQ(Cell(window->table(), 0, 0), QStringLiteral("gallia"));
 }
 
-TEST_F(StudyWindowsTest, AScreenReaderHearsEachCellWithItsColumn) {
+TEST_F(StudyWindowsTest, AScreenReaderHearsTheControlsByNameAndEachCellWithItsColumn) {
     Vocabulary* window = OpenVocabulary();
     ASSERT_NE(window, nullptr);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->table());
     ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Vocabulary"));
+    EXPECT_TRUE(table->text(QAccessible::Description).contains(QStringLiteral("Ctrl+S")));
     ASSERT_NE(table->tableInterface(), nullptr);
     QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 1);
     ASSERT_NE(cell, nullptr);
@@ -167,6 +169,12 @@ TEST_F(StudyWindowsTest, AScreenReaderHearsEachCellWithItsColumn) {
     EXPECT_EQ(columns.front()->text(QAccessible::Name), QStringLiteral("Significatio"));
     for (QAccessibleInterface* header : columns)
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    Activate(&Main());
+    Key(&Main(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_NE(Study().lookupField(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Study().lookupField()->field())
+                  ->text(QAccessible::Name),
+              QStringLiteral("Word"));
 }
 
 TEST_F(StudyWindowsTest, TheOccurrencesOfTheFirstEntryLeadToTheChosenPlace) {
