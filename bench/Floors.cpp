@@ -25,6 +25,11 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    void Seek(std::size_t offset) {
+        if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+            throw std::runtime_error(std::string("lseek: ") + std::strerror(errno));
+    }
+
     std::size_t Read(char* buf, std::size_t size) {
         ssize_t n = ::read(fd_, buf, size);
         if (n < 0)
@@ -104,6 +109,23 @@ std::size_t ReadFile(const std::string& path, std::size_t upto) {
         if (n == 0)
             break;
         total += n;
+    }
+    return total;
+}
+
+std::size_t ReadRanges(const std::string& path, const std::vector<ByteRange>& ranges) {
+    static std::vector<char> buf(BlockSize);
+    File file(path);
+    std::size_t total = 0;
+    for (const ByteRange& range : ranges) {
+        file.Seek(range.from);
+        for (std::size_t at = range.from; at < range.to;) {
+            const std::size_t n = file.Read(buf.data(), std::min(BlockSize, range.to - at));
+            if (n == 0)
+                break;
+            at += n;
+            total += n;
+        }
     }
     return total;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel::bench {
 
@@ -15,6 +16,15 @@ enum class Search { Memmem, Horspool, StringFind };
 
 // Reads the first upto bytes of the file (all of it when upto is 0) in blocks; returns how many.
 std::size_t ReadFile(const std::string& path, std::size_t upto = 0);
+
+// A stretch of a file's bytes: [from, to).
+struct ByteRange {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+// Reads each range of the file, in turn, in blocks; returns how many bytes.
+std::size_t ReadRanges(const std::string& path, const std::vector<ByteRange>& ranges);
 
 // Reads the whole file in blocks and counts where needle occurs in it.
 std::size_t CountInFile(const std::string& path, std::string_view needle, Search how);

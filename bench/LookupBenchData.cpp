@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LookupBenchData.h"
 
+#include "DictionarySource.h"
+#include "FormOffsets.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <iterator>
+#include <thread>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -12,66 +21,6 @@ namespace quarvel::bench {
 
 namespace {
 
-// The letters of the made-up stems: Latin's most common ones.
-constexpr std::string_view Consonants = "tsrnmclpdvbgf";
-constexpr std::string_view Vowels = "aeiou";
-
-// Forty endings of Latin length, from one letter to seven, each with what the form is.
-struct Ending {
-    std::string_view letters;
-    std::string_view analysis;
-};
-constexpr std::array<Ending, 40> Endings = {{
-    {"a", "nom sg f"},          {"ae", "gen sg f"},           {"am", "acc sg f"},
-    {"arum", "gen pl f"},       {"is", "dat pl f"},           {"as", "acc pl f"},
-    {"us", "nom sg m"},         {"i", "gen sg m"},            {"o", "dat sg m"},
-    {"um", "acc sg m"},         {"orum", "gen pl m"},         {"os", "acc pl m"},
-    {"e", "voc sg m"},          {"em", "acc sg"},             {"es", "nom pl"},
-    {"ibus", "dat pl"},         {"ior", "nom sg m comp"},     {"ius", "nom sg n comp"},
-    {"iorem", "acc sg m comp"}, {"issimus", "nom sg m sup"},  {"at", "3 sg pres act ind"},
-    {"ant", "3 pl pres act ind"}, {"abat", "3 sg impf act ind"}, {"abant", "3 pl impf act ind"},
-    {"avit", "3 sg perf act ind"}, {"averunt", "3 pl perf act ind"}, {"are", "pres act inf"},
-    {"ari", "pres pass inf"},   {"atur", "3 sg pres pass ind"}, {"antur", "3 pl pres pass ind"},
-    {"abo", "1 sg fut act ind"}, {"abis", "2 sg fut act ind"}, {"abit", "3 sg fut act ind"},
-    {"abimus", "1 pl fut act ind"}, {"abitis", "2 pl fut act ind"}, {"abunt", "3 pl fut act ind"},
-    {"ando", "abl ger"},        {"andi", "gen ger"},          {"atus", "nom sg m perf pass part"},
-    {"ata", "nom sg f perf pass part"},
-}};
-
-constexpr std::array<std::string_view, 16> Glosses = {
-    "love",  "sun",  "alone", "field", "carry, bear", "speak", "lead, guide", "law",
-    "river", "town", "ship",  "arms",  "war, strife", "peace", "the sea",     "wisdom"};
-
-// The stem of headword n: four syllables that name it, after a random one for half of them.
-std::string Stem(int n, std::mt19937& rng) {
-    const int count = static_cast<int>(Consonants.size() * Vowels.size());
-    auto syllable = [](int k) {
-        std::string s;
-        s += Consonants[static_cast<std::size_t>(k) % Consonants.size()];
-        s += Vowels[static_cast<std::size_t>(k) / Consonants.size()];
-        return s;
-    };
-    std::string stem;
-    if (rng() % 2 == 0)
-        stem += syllable(static_cast<int>(rng() % count));
-    for (int i = 0; i < 4; ++i, n /= count)
-        stem += syllable(n % count);
-    return stem;
-}
-
-// The key of a headword as the lexicon writes it: its first form with a long-vowel mark.
-std::string Key(const std::string& stem) {
-    return stem.substr(0, 1) + "~" + stem.substr(1) + "us,";
-}
-
-std::string LexiconLine(const std::string& key, const std::string& stem, std::mt19937& rng) {
-    std::string line = key + " " + stem + "~i, m.: ";
-    const int senses = 2 + static_cast<int>(rng() % 4);
-    for (int i = 0; i < senses; ++i)
-        line += std::string(i ? "; " : "") + std::string(Glosses[rng() % Glosses.size()]);
-    return line;
-}
-
 void Write(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
@@ -79,70 +28,151 @@ void Write(const std::string& path, const std::string& content) {
         throw std::runtime_error(path + ": cannot be written");
 }
 
-// Where a case's word goes: the headwords whose form lists get it.
-struct Probe {
-    const char* name;
-    const char* word;
-    const char* analysis;
-    std::vector<double> at; // fractions of the index
-};
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path + ": cannot be read");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The generator takes a source list of at most 512 KiB: the list is given to it in parts of this
+// many headwords, four at a time.
+constexpr std::size_t PartHeadwords = 6000;
+constexpr std::size_t PartsAtOnce = 4;
+
+// Runs the generator on each part's headwords.txt, writing its quahdwds.dat and quaforms.dat.
+void Generate(const std::vector<std::string>& parts) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::string> faults(parts.size());
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < parts.size();) {
+            const std::string& p = parts[i];
+            const std::string command = std::string("'") + QUARVEL_HDWGEN + "' '" + p +
+                                        "/headwords.txt' '" + p + "/quahdwds.dat' '" + p +
+                                        "/quaforms.dat' 2>'" + p + "/errors'";
+            if (std::system(command.c_str()) != 0)
+                faults[i] = p + ": the generator failed: " + ReadAll(p + "/errors").substr(0, 2000);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < PartsAtOnce; ++t)
+        threads.emplace_back(work);
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::string& fault : faults)
+        if (!fault.empty())
+            throw std::runtime_error(fault);
+}
+
+// Joins the parts' indexes into folder's, and their form files' blocks into one form file with
+// the offset table for the whole index, as the generator writes it.
+void Join(const std::string& folder, const std::vector<std::string>& parts) {
+    std::ofstream index(folder + "/quahdwds.dat", std::ios::binary | std::ios::trunc);
+    IndexShape shape;
+    std::vector<std::size_t> starts;
+    std::vector<std::pair<std::string, std::size_t>> blocks; // each part's file, where its blocks begin
+    std::size_t blockBytes = 0;
+    for (const std::string& p : parts) {
+        const std::string part = ReadAll(p + "/quahdwds.dat");
+        index.write(part.data(), static_cast<std::streamsize>(part.size()));
+        shape.bytes += part.size();
+        shape.pairs += static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')) / 2;
+        const std::string forms = ReadAll(p + "/quaforms.dat");
+        const std::size_t first = forms.find("\n@") + 1;
+        // The search's npos ends the blocks as 0.
+        for (std::size_t at = first; at != 0; at = forms.find("\n@", at) + 1)
+            starts.push_back(blockBytes + at - first);
+        blocks.emplace_back(p + "/quaforms.dat", first);
+        blockBytes += forms.size() - first;
+    }
+    if (!index.flush())
+        throw std::runtime_error(folder + "/quahdwds.dat: cannot be written");
+    std::ofstream forms(folder + "/quaforms.dat", std::ios::binary | std::ios::trunc);
+    const std::string table = OffsetTable(starts, blockBytes, shape);
+    forms.write(table.data(), static_cast<std::streamsize>(table.size()));
+    for (const auto& [path, first] : blocks) {
+        const std::string part = ReadAll(path);
+        forms.write(part.data() + first, static_cast<std::streamsize>(part.size() - first));
+    }
+    if (!forms.flush())
+        throw std::runtime_error(folder + "/quaforms.dat: cannot be written");
+}
+
+// What the data set is made from: when it is the same, the files in the folder are kept.
+std::string Stamp(std::size_t headwords) {
+    namespace fs = std::filesystem;
+    auto about = [](const std::string& path) {
+        return std::to_string(fs::file_size(path)) + " " +
+               std::to_string(fs::last_write_time(path).time_since_epoch().count());
+    };
+    // The shape of the list made from them: raise it when MakeDictionarySource changes.
+    return "shape 2\nheadwords " + std::to_string(headwords) + "\nsource " +
+           about(std::string(QUARVEL_SHIPPED_DATA) + "/headwords.txt") + "\nlexicon " +
+           about(std::string(QUARVEL_SHIPPED_DATA) + "/qualex.txt") + "\ngenerator " +
+           about(QUARVEL_HDWGEN) + "\n";
+}
+
+// The keys and pairs of each case, by a plain reading of the pairs.
+void FindKeys(const std::string& folder, std::vector<LookupCase>& cases) {
+    std::ifstream in(folder + "/quahdwds.dat", std::ios::binary);
+    std::string key, forms;
+    for (std::size_t pair = 0; std::getline(in, key) && std::getline(in, forms); ++pair) {
+        if (!key.empty() && key.back() == '\r')
+            key.pop_back();
+        for (LookupCase& c : cases)
+            if (forms.find("/" + c.word + "/") != std::string::npos) {
+                c.keys.push_back(key);
+                c.pairs.push_back(pair);
+            }
+    }
+}
+
+void MakeDictionary(const std::string& folder, std::size_t headwords) {
+    const DictionarySource source = MakeDictionarySource(QUARVEL_SHIPPED_DATA, headwords);
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from < source.lines.size(); from += PartHeadwords) {
+        const std::string part = folder + "/parts/" + std::to_string(parts.size());
+        std::filesystem::create_directories(part);
+        std::string list;
+        for (std::size_t i = from; i < std::min(from + PartHeadwords, source.lines.size()); ++i)
+            list += source.lines[i] + "\r\n";
+        Write(part + "/headwords.txt", list);
+        parts.push_back(part);
+    }
+    Generate(parts);
+    Join(folder, parts);
+    std::filesystem::remove_all(folder + "/parts");
+    std::string lexicon;
+    for (const std::string& line : source.lexicon)
+        lexicon += line + "\r\n";
+    Write(folder + "/qualex.txt", lexicon);
+}
 
 } // namespace
 
-std::vector<LookupCase> WriteDictionary(const std::string& folder, int headwords, bool withForms) {
+std::vector<LookupCase> WriteDictionary(const std::string& folder, int headwords) {
     std::filesystem::create_directories(folder);
-    const std::vector<Probe> probes = {
-        {"text word, one match", "annos", "acc pl", {0.97}},
-        {"text word, three matches", "quam", "adv", {1 / 6.0, 0.5, 5 / 6.0}},
-        {"text word, no match", "natura", "", {}},
-        {"common letters, one match", "tamaverat", "3 sg plup act ind", {0.97}},
-        {"common letters, no match", "amaverunt", "", {}},
+    const std::string stamp = Stamp(static_cast<std::size_t>(headwords));
+    const std::string stampFile = folder + "/made-from";
+    if (!std::filesystem::exists(stampFile) || ReadAll(stampFile) != stamp) {
+        std::filesystem::remove(stampFile);
+        MakeDictionary(folder, static_cast<std::size_t>(headwords));
+        Write(stampFile, stamp);
+    }
+    std::vector<LookupCase> cases = {
+        {"text word, one match near the end", "annos", {}, {}},
+        {"text word with q, several matches near the end", "quam", {}, {}},
+        {"made-up word, one match near the start", CopyPrefix(0) + "annos", {}, {}},
+        {"word with q, no match", "equitibus", {}, {}},
     };
-    std::vector<LookupCase> cases;
-    std::vector<std::string> needles;
-    for (const Probe& p : probes) {
-        cases.push_back({p.name, p.word, {}});
-        needles.push_back("/" + std::string(p.word) + "/");
-    }
-    std::mt19937 rng(1852);
-    std::string index, lexicon, forms;
-    const std::size_t n = static_cast<std::size_t>(headwords);
-    index.reserve(n * 420);
-    lexicon.reserve(n * 80);
-    if (withForms)
-        forms.reserve(n * 800);
-    for (int h = 0; h < headwords; ++h) {
-        const std::string stem = Stem(h, rng);
-        const std::string key = Key(stem);
-        std::string list = "/";
-        std::string block = "@" + key + "\r\n";
-        for (std::size_t e = 0; e < Endings.size(); ++e) {
-            if (e == Endings.size() / 2)
-                for (const Probe& p : probes)
-                    for (double at : p.at)
-                        if (h == static_cast<int>(at * headwords)) {
-                            list += std::string(p.word) + "/";
-                            block += std::string(p.word) + " " + p.analysis + "\r\n";
-                        }
-            const std::string form = stem + std::string(Endings[e].letters);
-            list += form + "/";
-            block += form + " " + std::string(Endings[e].analysis) + "\r\n";
-        }
-        for (std::size_t c = 0; c < cases.size(); ++c)
-            if (list.find(needles[c]) != std::string::npos)
-                cases[c].keys.push_back(key);
-        index += key + "\r\n" + list + "\r\n";
-        lexicon += LexiconLine(key, stem, rng) + "\r\n";
-        if (withForms)
-            forms += block;
-    }
-    Write(folder + "/quahdwds.dat", index);
-    Write(folder + "/qualex.txt", lexicon);
-    if (withForms)
-        Write(folder + "/quaforms.dat", forms);
-    else
-        std::filesystem::remove(folder + "/quaforms.dat");
+    FindKeys(folder, cases);
     return cases;
+}
+
+LookupCase CaseFromIndex(const std::string& folder, const std::string& name, const std::string& word) {
+    std::vector<LookupCase> cases = {{name, word, {}, {}}};
+    FindKeys(folder, cases);
+    return cases.front();
 }
 
 LookupCase WriteManyMatches(const std::string& folder, int matches, int fillerPairs,
@@ -151,6 +181,7 @@ LookupCase WriteManyMatches(const std::string& folder, int matches, int fillerPa
     LookupCase c{std::to_string(matches) + " matches of " + std::to_string(fillerPairs) +
                      " pairs, " + std::to_string(lineBytes) + "-byte entries",
                  "quaeritur",
+                 {},
                  {}};
     std::string index, lexicon;
     const int every = std::max(1, fillerPairs / matches);
@@ -158,8 +189,10 @@ LookupCase WriteManyMatches(const std::string& folder, int matches, int fillerPa
         const std::string key = "h~ead" + std::to_string(n) + ",";
         const bool match = n % every == 0 && static_cast<int>(c.keys.size()) < matches;
         index += key + "\r\n/quaero/quaeris/" + (match ? c.word + "/" : "") + "quaerit/\r\n";
-        if (match)
+        if (match) {
             c.keys.push_back(key);
+            c.pairs.push_back(static_cast<std::size_t>(n));
+        }
         std::string line = key + " -~i, m.: a headword of its own, ";
         while (line.size() < lineBytes)
             line += "with many words of gloss ";

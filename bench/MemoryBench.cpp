@@ -93,9 +93,12 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(folder);
     folder = std::filesystem::absolute(folder).string();
-    auto cases = quarvel::bench::WriteDictionary(folder, 50000, true);
     const std::string many = folder + "/many-matches";
     const auto manyCase = quarvel::bench::WriteManyMatches(many, 10000, 10000, 20000);
+    // The 50,000-headword dictionary that the lookup figures use too.
+    const std::string root = folder;
+    folder += "/dictionary-50000";
+    auto cases = quarvel::bench::WriteDictionary(folder, 50000);
     if (::chdir(folder.c_str()) != 0)
         return 2;
     if (!ResetPeak())
@@ -122,6 +125,6 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9ld KB %9ld KB %7ld KB %7ld KB%s\n", ("4. lookup memory, " + manyCase.name).c_str(),
                 idle, idle + growth, growth, ManyLimitKb, missed ? "  OVER" : "");
     if (temporary)
-        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(root);
     return over == 0 ? 0 : 1;
 }

@@ -227,7 +227,7 @@ void WriteLarge(const std::string& folder, const std::string& shipped) {
     if (std::filesystem::exists(folder + "/quaforms.dat"))
         return;
     quarvel::bench::WriteLongParagraphs(folder);
-    quarvel::bench::WriteDictionary(folder, 50000, true);
+    quarvel::bench::WriteDictionary(folder, 50000);
     for (const char* file : {"quahdwds.dat", "qualex.txt", "quaforms.dat"})
         Append(shipped + "/" + file, folder + "/" + file);
 }

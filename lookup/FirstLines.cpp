@@ -6,10 +6,12 @@
 
 namespace quarvel {
 
-void KeyMatches::Add(std::string_view key) {
+void KeyMatches::Add(std::string_view key, std::size_t pair) {
     auto [at, added] = places_.try_emplace(std::string(key), keys_.size());
-    if (added)
+    if (added) {
         keys_.emplace_back(key);
+        firstPairs_.push_back(pair);
+    }
     pairs_.push_back(at->second);
 }
 

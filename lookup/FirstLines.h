@@ -17,15 +17,18 @@ namespace quarvel {
 // The matching pairs of a lookup, in index order, and their distinct keys.
 class KeyMatches {
 public:
-    // Adds a pair whose form list holds the word.
-    void Add(std::string_view key);
+    // Adds a pair whose form list holds the word: the index's pair number pair (from 0).
+    void Add(std::string_view key, std::size_t pair);
 
     // The distinct keys, in the order first met.
     const std::vector<std::string>& Keys() const { return keys_; }
     // For each pair in index order, its key's place in Keys.
     const std::vector<std::size_t>& Pairs() const { return pairs_; }
+    // For each distinct key, the number in the index of its first pair.
+    const std::vector<std::size_t>& FirstPairs() const { return firstPairs_; }
 
 private:
+    std::vector<std::size_t> firstPairs_;
     std::vector<std::string> keys_;
     std::vector<std::size_t> pairs_;
     std::unordered_map<std::string, std::size_t> places_;

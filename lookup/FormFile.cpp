@@ -17,6 +17,10 @@ const char* const NotAnAnalysis = " is not a form followed by the words of its a
 
 } // namespace
 
+DataFileError NotAnAnalysisLine(std::size_t line) {
+    return DataFileError(FormFile, "line " + std::to_string(line) + NotAnAnalysis);
+}
+
 std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == 0 || blank == std::string_view::npos)
@@ -44,13 +48,16 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
     return blocks;
 }
 
+std::vector<FormBlock> ReadFormBlocksFrom(LineReader& reader, const std::vector<std::string>& keys) {
+    std::vector<FormBlock> blocks(keys.size());
+    ReadFormBlocksFrom(reader, keys,
+                       [&blocks](std::size_t place, const FormBlock& block) { blocks[place] = block; });
+    return blocks;
+}
+
 void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
                     const std::function<void(std::size_t, const FormBlock&)>& each) {
-    // The keys not yet met, each with the places in keys that its block fills.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        waiting[keys[i]].push_back(i);
-    if (waiting.empty())
+    if (keys.empty())
         return;
     std::optional<LineReader> file;
     try {
@@ -58,6 +65,16 @@ void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
     } catch (const MissingFileError&) {
         return;
     }
+    ReadFormBlocksFrom(*file, keys, each);
+}
+
+void ReadFormBlocksFrom(LineReader& reader, const std::vector<std::string>& keys,
+                        const std::function<void(std::size_t, const FormBlock&)>& each) {
+    // The keys not yet met, each with the places in keys that its block fills.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        waiting[keys[i]].push_back(i);
+    LineReader* const file = &reader;
     // The block being read and the places it fills; none before the first key line. A block that
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
@@ -68,6 +85,8 @@ void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
         filling.clear();
         block.clear();
     };
+    if (file->NextBeginsWith('%'))
+        file->SkipTo('@');
     while (!file->AtEnd()) {
         const std::string_view line = file->NextLine();
         if (!line.empty() && line[0] == '@') {
@@ -85,9 +104,11 @@ void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
         }
         std::optional<FormAnalysis> analysis =
             filling.empty() ? std::nullopt : ParseFormLine(line);
+        if (!analysis && !filling.empty())
+            throw NotAnAnalysisLine(file->LineNumber());
         if (!analysis)
             throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
-                                              (filling.empty() ? BeforeFirstKey : NotAnAnalysis));
+                                              BeforeFirstKey);
         block.push_back(std::move(*analysis));
     }
     hand();

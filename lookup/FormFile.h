@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DataFileError.h"
 #include "Folder.h"
+#include "LineReader.h"
 
 #include <cstddef>
 #include <functional>
@@ -35,18 +37,26 @@ using FormBlock = std::vector<FormAnalysis>;
 // form of letters and marks, a blank, and words separated by single blanks.
 std::optional<FormAnalysis> ParseFormLine(std::string_view line);
 
+// The fault of line number line of a block of the form file, which is not an analysis line.
+DataFileError NotAnAnalysisLine(std::size_t line);
+
 // For each of keys, the lines of the first block of the form file whose key is that key (none
 // when no block has it). Reads the file once, from its start until every key has been met or the
 // file ends, and passes over the lines of the blocks that no key wants without looking at them. A
 // missing file gives every key none; a file that cannot be read, or a line before the first key
 // line or in a wanted block that is not an analysis line, throws DataFileError naming the file
-// and the line.
+// and the line. An offset table at the head of the file (FormOffsets.h) is passed over.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
+// ReadFormBlocks on the form file opened as file, from its start.
+std::vector<FormBlock> ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys);
 
 // ReadFormBlocks one block at a time, so that no more than one block is held: calls each(place,
 // block) for every place in keys whose key's block has been read, as soon as it has been read, in
 // the order of the file; a key without a block gets no call.
 void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
                     const std::function<void(std::size_t, const FormBlock&)>& each);
+// The same on the form file opened as file, from its start.
+void ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys,
+                        const std::function<void(std::size_t, const FormBlock&)>& each);
 
 } // namespace quarvel

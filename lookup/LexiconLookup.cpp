@@ -4,7 +4,9 @@
 #include "Captions.h"
 #include "FirstLines.h"
 #include "FormFile.h"
-#include "IndexPairs.h"
+#include "FormOffsets.h"
+#include "IndexScan.h"
+#include "LineReader.h"
 #include "VowelMarks.h"
 
 #include <algorithm>
@@ -16,54 +18,6 @@ namespace quarvel {
 namespace {
 
 const SharedFlags LatinOnly{};
-
-// Finds "/" + word + "/" in form lists. The list is searched for the needle's part that begins
-// at the rarest letter in Latin of the word's stem (all but its last two letters, where the
-// endings that every form list is full of stand), so that the library's search, which runs to
-// each place of the part's first byte and compares there, stops seldom; at each place the rest
-// before it is compared. Form lists are mostly letters and slashes, and a slash every few bytes
-// would make the whole needle stop the search at every form.
-class FormSearch {
-public:
-    explicit FormSearch(std::string_view needle) : needle_(needle) {
-        // Latin's letters from the most to the least common.
-        constexpr std::string_view ByFrequency = "eiautsrnomclpdbqgvfhxyzkjw";
-        const std::size_t letters = needle.size() >= 2 ? needle.size() - 2 : 0;
-        const std::size_t stemEnd = letters > 3 ? needle.size() - 3 : needle.size() - 1;
-        std::size_t rarest = 0;
-        for (std::size_t i = 1; i < stemEnd; ++i) {
-            const std::size_t rank = std::min(ByFrequency.find(needle[i]), ByFrequency.size());
-            if (rank >= rarest) {
-                rarest = rank;
-                split_ = i;
-            }
-        }
-        part_ = needle.substr(split_);
-    }
-
-    // Whether forms holds the needle.
-    bool In(std::string_view forms) const {
-        for (std::size_t at = forms.find(part_, split_); at != std::string_view::npos;
-             at = forms.find(part_, at + 1))
-            if (forms.compare(at - split_, split_, needle_, 0, split_) == 0)
-                return true;
-        return false;
-    }
-
-private:
-    std::string_view needle_;
-    std::size_t split_ = 0;
-    std::string_view part_;
-};
-
-// Adds to matches every pair of the index whose form list holds needle ("/" + word + "/").
-void ReadIndex(Folder& folder, std::string_view needle, KeyMatches& matches) {
-    IndexPairs index(folder);
-    const FormSearch search(needle);
-    while (index.Next())
-        if (search.In(index.Forms()))
-            matches.Add(index.Key());
-}
 
 std::string NotShownLine(std::size_t left, const LanguageTexts& texts) {
     return std::to_string(left) + (left == 1 ? texts.OneEntryNotShown : texts.EntriesNotShown);
@@ -78,6 +32,7 @@ void LexiconLookup::LookUpWord() {
     lookedUp_ = true;
     shown_.clear();
     shownKeys_.clear();
+    shownPairs_.clear();
     left_ = 0;
     miss_ = false;
     lexBox_.Show({});
@@ -87,9 +42,10 @@ void LexiconLookup::LookUpWord() {
     // The lexicon is read for the pairs found before a fault of the index too, and a fault of the
     // lexicon goes first, as when each pair's entry was sought before the next pair was read.
     KeyMatches matches;
+    index_ = {};
     std::exception_ptr failure;
     try {
-        ReadIndex(folder_, Word, matches);
+        ScanIndex(folder_, Word, matches, index_);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -106,6 +62,7 @@ void LexiconLookup::LookUpWord() {
         ExpandVowelMarks(found.lines[i]);
         shown_.push_back({std::move(found.lines[i]), {}});
         shownKeys_.push_back(matches.Keys()[found.keys[i]]);
+        shownPairs_.push_back(matches.FirstPairs()[found.keys[i]]);
     }
     if (!failure && !shown_.empty()) {
         try {
@@ -122,11 +79,14 @@ void LexiconLookup::LookUpWord() {
 void LexiconLookup::FindAnalyses() {
     // Each headword's block once, however often its key is on show.
     std::vector<std::string> keys;
+    std::vector<std::size_t> pairs;
     std::unordered_map<std::string_view, std::size_t> places;
-    for (const std::string& key : shownKeys_)
-        if (places.try_emplace(key, keys.size()).second)
-            keys.push_back(key);
-    const std::vector<FormBlock> blocks = ReadFormBlocks(folder_, keys);
+    for (std::size_t i = 0; i < shownKeys_.size(); ++i)
+        if (places.try_emplace(shownKeys_[i], keys.size()).second) {
+            keys.push_back(shownKeys_[i]);
+            pairs.push_back(shownPairs_[i]);
+        }
+    const std::vector<FormBlock> blocks = ReadFormBlocks(folder_, keys, pairs, index_);
     for (std::size_t i = 0; i < shown_.size(); ++i)
         shown_[i].analyses = AnalysesOf(blocks[places.at(shownKeys_[i])], shownWord_);
 }

@@ -3,6 +3,7 @@
 
 #include "Definitions.h"
 #include "Folder.h"
+#include "FormOffsets.h"
 #include "InterfaceLanguage.h"
 #include "SharedFlags.h"
 #include "WordAnalyses.h"
@@ -65,6 +66,10 @@ private:
     bool lookedUp_ = false;
     std::vector<Shown> shown_;
     std::vector<std::string> shownKeys_;
+    // For each entry on show, the number in the index of its key's first pair.
+    std::vector<std::size_t> shownPairs_;
+    // The index as the last lookup read it, for the form file's offset table.
+    IndexShape index_;
     std::string shownWord_;
     std::size_t left_ = 0;
     // The last lookup found nothing, and no file failed.

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quarvel {
@@ -17,6 +18,11 @@ public:
     // True when the file has changed since it was opened (its size or its last-write time);
     // a source that cannot tell never has.
     virtual bool Changed() { return false; }
+    // Moves to offset, where the next Read begins; false, and nothing moved, for a source that
+    // cannot be moved in.
+    virtual bool Seek(std::size_t /*offset*/) { return false; }
+    // The number of bytes of the file as opened, or nothing for a source that cannot tell.
+    virtual std::optional<std::size_t> Size() { return std::nullopt; }
 };
 
 // Where the data files are: opens one by its bare name, read only.

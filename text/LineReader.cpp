@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr char EndOfText = 26;
+// The first read after a seek: a page or two, for the few lines usually wanted there.
+constexpr std::size_t SeekRead = 8 * 1024;
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -21,7 +23,7 @@ bool IsLineEnd(char c) {
 
 LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
     : folder_(folder), name_(std::move(name)), limit_(limit), source_(folder.Open(name_)),
-      buf_(BlockSize) {}
+      buf_(BlockSize), nextRead_(BlockSize) {}
 
 bool LineReader::Fill() {
     if (ended_)
@@ -35,7 +37,8 @@ bool LineReader::Fill() {
     if (end_ == buf_.size())
         buf_.resize(buf_.size() * 2);
     char* const read = buf_.data() + end_;
-    std::size_t n = source_->Read(read, buf_.size() - end_);
+    std::size_t n = source_->Read(read, std::min(buf_.size() - end_, nextRead_));
+    nextRead_ = std::min(nextRead_ * 2, BlockSize);
     // The text ends at the end of the file or at a byte 26; nothing behind it is read.
     if (const void* eot = std::memchr(read, EndOfText, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(eot) - read);
@@ -46,18 +49,27 @@ bool LineReader::Fill() {
     return n > 0;
 }
 
-std::size_t LineReader::FindLineEnd(std::size_t from) const {
+std::size_t LineReader::FindLineEnd(std::size_t from) {
     // The C library's memchr for each of the two bytes, within a stretch that doubles until one
     // of them is in it: a line costs in proportion to its length, whichever ends the file uses.
+    // While lines end in an LF (alone or after a CR), the LF is looked for in all the bytes
+    // buffered at once, as it stops the search where it stands; after a bare CR, whose file may
+    // have no LF at all, from a short stretch on.
     const char* const p = buf_.data();
-    for (std::size_t stretch = 128; from < end_; from += stretch, stretch *= 2) {
+    for (std::size_t stretch = lfEnds_ ? end_ - from : 128; from < end_;
+         from += stretch, stretch *= 2) {
         const std::size_t n = std::min(stretch, end_ - from);
         const void* lf = std::memchr(p + from, '\n', n);
         const std::size_t before = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) - from : n;
-        if (const void* cr = std::memchr(p + from, '\r', before))
-            return static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-        if (lf)
+        if (const void* cr = std::memchr(p + from, '\r', before)) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+            lfEnds_ = at + 1 < end_ && p[at + 1] == '\n';
+            return at;
+        }
+        if (lf) {
+            lfEnds_ = true;
             return from + before;
+        }
     }
     return end_;
 }
@@ -132,6 +144,11 @@ bool LineReader::SkipTo(char mark) {
     return false;
 }
 
+void LineReader::SkipLine() {
+    if (!AtEnd())
+        TakeLine(false);
+}
+
 bool LineReader::SkipPast(char mark) {
     if (!SkipTo(mark))
         return false;
@@ -145,6 +162,18 @@ std::size_t LineReader::LineNumber() {
 
 bool LineReader::Changed() {
     return source_->Changed();
+}
+
+bool LineReader::SeekTo(std::size_t offset) {
+    if (!source_->Seek(offset))
+        return false;
+    offset_ = lineStart_ = offset;
+    pos_ = end_ = 0;
+    ended_ = false;
+    nextRead_ = SeekRead;
+    lines_ = 0;
+    counted_ = offset == 0;
+    return true;
 }
 
 void LineReader::TooLong() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,23 @@ public:
     // next (the current line may be it); false when the text ends first. No line passed over is
     // held.
     bool SkipTo(char mark);
+    // Passes over the rest of the line at the cursor and its line end, without holding it.
+    void SkipLine();
     // SkipTo, then passes over the line found as well.
     bool SkipPast(char mark);
     // The number in the file of the line that NextLine returned last.
     std::size_t LineNumber();
     // True when the file has changed on disk since it was opened.
     bool Changed();
+    // Moves to the offset of the file: the next line is read from there, in small reads that
+    // grow to the block, so that a few lines cost a few pages. Lines are counted again from the
+    // file's start when a number is asked for. False, and nothing moved, when the file cannot be
+    // moved in.
+    bool SeekTo(std::size_t offset);
+    // The bytes of the file as opened, when its source can tell.
+    std::optional<std::size_t> Size() { return source_->Size(); }
+    // The file offset of the next byte to be taken.
+    std::size_t Offset() const { return offset_ + pos_; }
 
 private:
     friend std::size_t CountLines(Folder& folder, const std::string& name, std::size_t upTo);
@@ -45,7 +57,7 @@ private:
     // Reads more of the file behind the bytes not yet taken; false when the text has no more.
     bool Fill();
     // The first CR or LF among the bytes buffered at or after from, or the end of them.
-    std::size_t FindLineEnd(std::size_t from) const;
+    std::size_t FindLineEnd(std::size_t from);
     // Takes the line that begins at the cursor and its line end. A line held stays whole in the
     // buffer and is returned; a line not held is dropped as it is looked through.
     std::string_view TakeLine(bool hold);
@@ -60,6 +72,10 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    // The last line end found was an LF, or a CR before one.
+    bool lfEnds_ = false;
+    // The most that the next read asks for: less than a block just after a SeekTo.
+    std::size_t nextRead_;
     // The file offset of the buffer's first byte, and of the line taken last.
     std::size_t offset_ = 0;
     std::size_t lineStart_ = 0;

@@ -5,6 +5,7 @@
 
 #include "Folder.h"
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -34,8 +35,11 @@ public:
     std::unique_ptr<ByteSource> Open(const std::string& name) override;
     // How many times the named file has been opened.
     int OpenCount(const std::string& name) const;
+    // How many bytes of the named file its reads have handed out, all opens together.
+    std::size_t BytesRead(const std::string& name) const;
 
 private:
+    std::map<std::string, std::shared_ptr<std::atomic<std::size_t>>> read_;
     std::size_t chunk_;
     std::map<std::string, std::string> files_;
     std::map<std::string, int> opens_;

@@ -84,7 +84,7 @@ said() {
 continue_reading() {
     local title
     title=$(window '^Quarvel Dravonis$')
-    xdotool windowfocus --sync "$title" key alt+p
+    timeout 10 xdotool windowfocus --sync "$title" key alt+p || fail "the title window took no key"
     main=$(window 'Capitulum  1$')
 }
 
@@ -118,9 +118,9 @@ wait_reader() {
 # ends with status 0. A word given goes before the complaint (the run, say).
 exit_and_quit() {
     local who=${1:+$1: } title
-    xdotool windowfocus --sync "$main" key alt+x
+    timeout 10 xdotool windowfocus --sync "$main" key alt+x || fail "${who}the main window took no key"
     title=$(window '^Quarvel Dravonis$')
-    xdotool windowfocus --sync "$title" key alt+d
+    timeout 10 xdotool windowfocus --sync "$title" key alt+d || fail "${who}the title window took no key"
     wait_reader
     [ "$status" -eq 0 ] || fail "${who}the program ended with status $status on Quit"
 }

@@ -6,7 +6,8 @@
 # entry), "quam" (three, more than the box shows at once), "natura", "dixitque" (an enclitic),
 # "Lucius" (one entry) and a word that no form list holds. Each time the definition box must show
 # only whole lines: the top and the foot of its inside free of text, the text in whole bands; the
-# analyses must change with the language, and a miss must show its line in either language.
+# analyses must change with the language, and a miss must show its line in either language. With
+# the form file's offset table stale or missing, the box of "annos" is the same.
 # Usage: lookup_analyses.sh path/to/quarvel [FOLDER]; pictures of the box go into FOLDER if given.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -105,4 +106,21 @@ for n in $(seq 1 ${#words[@]}); do
     fi
 done
 exit_and_quit lookup
+
+# The same box when the form file's offset table is stale or missing: the file is read through.
+for kind in stale missing; do
+    case $kind in
+    stale) sed '1s/^%offsets [0-9]*/%offsets 1/' "$top/data/quaforms.dat" ;;
+    missing) sed -n '/^@/,$p' "$top/data/quaforms.dat" ;;
+    esac >"$data/quaforms.dat"
+    cmp -s "$data/quaforms.dat" "$top/data/quaforms.dat" && fail "the $kind table is the shipped one"
+    start_reader "$data"
+    continue_reading
+    menu=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - 393))
+    look
+    box "annos-$kind"
+    difference=$(compare -metric AE "$work/annos-la.png" "$work/annos-$kind.png" null: 2>&1 || true)
+    [ "${difference%% *}" = 0 ] || fail "annos with a $kind offset table: the box differs ($difference)"
+    exit_and_quit "$kind table"
+done
 echo "lookup under Xvfb passed"

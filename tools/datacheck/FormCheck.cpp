@@ -7,6 +7,7 @@
 #include "Letters.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
+#include "OffsetTableCheck.h"
 #include "WordAnalyses.h"
 
 #include <algorithm>
@@ -216,10 +217,14 @@ void CheckFormFile(Folder& folder, const std::vector<IndexPair>& index,
         return;
     }
     FormFileWalk walk(index, sources, findings);
+    OffsetTableCheck table({index.size(), folder.Open(IndexFile)->Size().value_or(0)},
+                           file->Size());
     try {
         while (!file->AtEnd()) {
+            const std::size_t offset = file->Offset();
             const std::string_view line = file->NextLine();
-            walk.Take(file->LineNumber(), line);
+            if (!table.Take(file->LineNumber(), offset, line))
+                walk.Take(file->LineNumber(), line);
         }
     } catch (const DataFileError& refused) {
         // The reader stops at the line it refuses; what comes after it is not checked.
@@ -227,6 +232,7 @@ void CheckFormFile(Folder& folder, const std::vector<IndexPair>& index,
         return;
     }
     walk.Finish();
+    table.Finish(findings);
 }
 
 } // namespace quarvel::datacheck

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IndexBuilder.h"
 
+#include "FormOffsets.h"
 #include "Paradigm.h"
 #include "SourceParser.h"
 
@@ -77,6 +78,12 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
         result.forms.clear();
     }
     return result;
+}
+
+std::string WithOffsets(const IndexResult& result) {
+    // Two lines to a pair, each ended by CR LF.
+    const auto lines = static_cast<std::size_t>(std::count(result.index.begin(), result.index.end(), '\n'));
+    return WithOffsetTable(result.forms, {lines / 2, result.index.size()});
 }
 
 } // namespace quarvel::hdwgen

@@ -36,4 +36,7 @@ std::string FormFileLines(const Forms& forms);
 IndexResult BuildIndex(std::string_view source, std::string_view fileName,
                        const IndexOptions& options);
 
+// The form file of result with the offset table for its index at its head (FormOffsets.h).
+std::string WithOffsets(const IndexResult& result);
+
 } // namespace quarvel::hdwgen

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
             ReportErrors(result.errors);
             return 1;
         }
-        quarvel::hdwgen::WriteFiles({{index, result.index}, {forms, result.forms}});
+        quarvel::hdwgen::WriteFiles(
+            {{index, result.index}, {forms, quarvel::hdwgen::WithOffsets(result)}});
     } catch (const std::bad_alloc&) {
         std::cerr << "quarvel-hdwgen: the run ran out of memory; " << index << " and " << forms
                   << " are as they were\n";

@@ -105,6 +105,17 @@ public:
         }
     }
 
+    bool Seek(std::size_t offset) override {
+        return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
+    }
+
+    std::optional<std::size_t> Size() override {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0)
+            return std::nullopt;
+        return static_cast<std::size_t>(st.st_size);
+    }
+
     bool Changed() override {
         const Stamp now = Stamp::Of(name_);
         return !opened_.known || !now.known || !(now == opened_);

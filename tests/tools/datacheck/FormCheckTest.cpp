@@ -3,6 +3,7 @@
 #include "AnalysisWords.h"
 #include "DataCheck.h"
 #include "FormCheck.h"
+#include "FormOffsets.h"
 #include "WordAnalyses.h"
 
 #include "GoodData.h"
@@ -123,6 +124,79 @@ TEST(FormCheck, TheVocabularyIsClosed) {
 TEST(FormCheck, TheUnmarkedFormIsTheIndexs) {
     EXPECT_EQ(UnmarkedForm("R~omam"), "romam");
     EXPECT_EQ(UnmarkedForm("am~av~isse"), "amavisse");
+}
+
+} // namespace
+} // namespace quarvel::datacheck
+
+namespace quarvel::datacheck {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::size_t IndexSize() {
+    return Lines(DataSet().index).size();
+}
+
+// The good data set's form file with its offset table.
+std::string GoodTable() {
+    const DataSet data;
+    return WithOffsetTable(Lines(data.forms), {data.index.size() / 2, IndexSize()});
+}
+
+std::size_t CheckedTableSize() {
+    return GoodTable().size();
+}
+
+std::size_t SecondBlock() {
+    return GoodTable().find("@vir");
+}
+
+// What the checker says of the good data set with its form file's table, changed by edit.
+std::vector<std::string> CheckedTable(const std::function<void(std::string&)>& edit) {
+    MemoryFolder folder = DataSet().Folder();
+    std::string forms = GoodTable();
+    edit(forms);
+    folder.Put("quaforms.dat", forms);
+    return testing::ReportLines(CheckDataFolder(folder).findings);
+}
+
+TEST(FormCheck, NamesAStaleOffsetTable) {
+    const std::string passed = "; the reader passes the table by and reads the file through "
+                               "(quarvel-hdwgen writes it anew)";
+    struct Row {
+        const char* name;
+        std::function<void(std::string&)> edit;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"the table as written", [](std::string&) {}, {}},
+        {"a block grown after the table was written",
+         [](std::string& f) { f += "canit 3 sg pres act ind\r\n"; },
+         {"quaforms.dat:1: warning: the offset table is stale: it was written for a file of " +
+          std::to_string(CheckedTableSize()) + " bytes, and the file has " +
+          std::to_string(CheckedTableSize() + 25) + passed}},
+        {"a table for another index",
+         [](std::string& f) { f.replace(f.find(' '), 3, " 4 "); },
+         {"quaforms.dat:1: warning: the offset table is stale: it was written for an index of 4 "
+          "headwords and " + std::to_string(IndexSize()) + " bytes, and the index has 3 and " +
+          std::to_string(IndexSize()) + passed}},
+        {"a line that leads elsewhere",
+         [](std::string& f) { f[f.find("\r\n") + 2 + OffsetEntryBytes + OffsetDigits - 1] += 1; },
+         {"quaforms.dat:3: warning: the offset table is stale: its line for block 2 leads to byte " +
+          std::to_string(SecondBlock() + 1) + ", and the block begins at byte " +
+          std::to_string(SecondBlock()) + passed}},
+        {"a line that is not one of the table",
+         [](std::string& f) { f.replace(f.find("\r\n") + 2, 1, "x"); },
+         {"quaforms.dat:2: warning: the offset table is stale: this line is not a line of the "
+          "table" + passed}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CheckedTable(row.edit), row.expected) << row.name;
 }
 
 } // namespace
