@@ -4,7 +4,6 @@
 #include "DataFileError.h"
 #include "LineReader.h"
 #include "ParagraphReader.h"
-#include "Reading.h"
 #include "VowelMarks.h"
 
 #include <algorithm>
@@ -56,7 +55,7 @@ std::vector<std::uint32_t> LineStarts(std::string_view text) {
 std::vector<PassageParagraph> ReadPassage(Folder& folder) {
     std::vector<PassageParagraph> paragraphs;
     LineReader file(folder, ParagraphReader::FileName, ShownLine);
-    while (!file.AtEnd() && paragraphs.size() < static_cast<std::size_t>(Reading::ParaCount)) {
+    while (!file.AtEnd() && paragraphs.size() < static_cast<std::size_t>(ParagraphReader::ParaCount)) {
         PassageParagraph& p = paragraphs.emplace_back();
         const bool notesEnded =
             ReadSection(file, ParagraphReader::NotesEndMark, true, p.notes, "notes");

@@ -9,7 +9,6 @@
 #include "LexiconLookup.h"
 #include "LineReader.h"
 #include "ParagraphReader.h"
-#include "Reading.h"
 
 #include <algorithm>
 #include <iterator>
@@ -169,7 +168,7 @@ void TextMap::Builder::ReadText() {
         const char first = line.empty() ? '\0' : line[0];
         if (!inLatin) {
             if (first == ParagraphReader::NotesEndMark) {
-                if (place.paragraph == Reading::ParaCount)
+                if (place.paragraph == ParagraphReader::ParaCount)
                     break;
                 inLatin = true;
                 place = {static_cast<std::int16_t>(place.paragraph + 1), 0, 0, 0, 0, 0};

@@ -13,17 +13,6 @@ constexpr std::string_view Enclitics[] = {"que", "ne", "ve"};
 
 } // namespace
 
-std::string UnmarkedForm(std::string_view marked) {
-    std::string form;
-    form.reserve(marked.size());
-    for (char c : marked) {
-        if (c == '~')
-            continue;
-        form += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-    }
-    return form;
-}
-
 BlockForms::BlockForms(const FormBlock& block) : block_(block) {
     plain_.reserve(block.size());
     for (const FormAnalysis& analysis : block)

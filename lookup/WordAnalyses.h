@@ -23,10 +23,6 @@ struct WordAnalyses {
     bool operator==(const WordAnalyses&) const = default;
 };
 
-// The form of the index that a marked form of the form file stands for: marks dropped, capitals
-// lowered ("R~omam" is "romam").
-std::string UnmarkedForm(std::string_view marked);
-
 // A headword's block with the plain form of each line worked out once, for finding many words in
 // it. It refers to the block, which must outlive it.
 class BlockForms {

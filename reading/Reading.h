@@ -16,7 +16,7 @@ namespace quarvel {
 // and both hold paragraph Para, 1 to 21.
 class Reading {
 public:
-    static constexpr std::int16_t ParaCount = 21;
+    static constexpr std::int16_t ParaCount = ParagraphReader::ParaCount;
 
     Reading(SharedFlags& flags, InterfaceLanguage& language, Folder& folder,
             ReadingDisplay& display, CaptionSink& mainWindow)

@@ -20,6 +20,8 @@ public:
     static constexpr const char* FileName = "quarvel.txt";
     static constexpr char NotesEndMark = '#';
     static constexpr char ParaEndMark = '*';
+    // The paragraphs the reading shows: the first 21 of the file.
+    static constexpr std::int16_t ParaCount = 21;
 
     ParagraphReader(Folder& folder, ReadingDisplay& display) : folder_(folder), display_(display) {}
 
