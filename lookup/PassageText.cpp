@@ -2,6 +2,7 @@
 #include "PassageText.h"
 
 #include "DataFileError.h"
+#include "Limits.h"
 #include "LineReader.h"
 #include "ParagraphReader.h"
 #include "VowelMarks.h"
@@ -55,7 +56,7 @@ std::vector<std::uint32_t> LineStarts(std::string_view text) {
 std::vector<PassageParagraph> ReadPassage(Folder& folder) {
     std::vector<PassageParagraph> paragraphs;
     LineReader file(folder, ParagraphReader::FileName, ShownLine);
-    while (!file.AtEnd() && paragraphs.size() < static_cast<std::size_t>(ParagraphReader::ParaCount)) {
+    while (!file.AtEnd() && paragraphs.size() < static_cast<std::size_t>(MostParagraphs)) {
         PassageParagraph& p = paragraphs.emplace_back();
         const bool notesEnded =
             ReadSection(file, ParagraphReader::NotesEndMark, true, p.notes, "notes");

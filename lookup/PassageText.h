@@ -20,7 +20,7 @@ struct PassageParagraph {
     std::vector<std::uint32_t> lineStarts;
 };
 
-// Every paragraph of quarvel.txt that the reading can show (at most 21), read in one pass by the
+// Every paragraph of quarvel.txt that the reading can show (at most MostParagraphs), read in one pass by the
 // rules of the paragraph reader; a paragraph that the file cuts short holds what is there.
 // Throws DataFileError when the file cannot be read or a section is larger than the reader
 // shows.

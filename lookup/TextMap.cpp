@@ -7,6 +7,7 @@
 #include "FormFile.h"
 #include "IndexPairs.h"
 #include "LexiconLookup.h"
+#include "Limits.h"
 #include "LineReader.h"
 #include "ParagraphReader.h"
 
@@ -168,7 +169,7 @@ void TextMap::Builder::ReadText() {
         const char first = line.empty() ? '\0' : line[0];
         if (!inLatin) {
             if (first == ParagraphReader::NotesEndMark) {
-                if (place.paragraph == ParagraphReader::ParaCount)
+                if (place.paragraph == MostParagraphs)
                     break;
                 inLatin = true;
                 place = {static_cast<std::int16_t>(place.paragraph + 1), 0, 0, 0, 0, 0};

@@ -33,7 +33,7 @@ enum class VocabularyOrder {
     Frequency,       // most frequent in the paragraph first, then in the text
 };
 
-// Each headword of the paragraph (1 to 21) once, in the order of its first form in the paragraph;
+// Each headword of the paragraph (1 the first) once, in the order of its first form in the paragraph;
 // no rows for a paragraph the map does not hold.
 std::vector<VocabularyRow> ParagraphVocabulary(const StudyMap& map, int paragraph);
 

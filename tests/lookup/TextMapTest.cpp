@@ -212,8 +212,10 @@ TEST_F(TextMapTest, MapsTheParagraphsTheReaderShows) {
         text += "notes\r\n#\r\n" + std::string(p == 22 ? "rex" : "est") + "\r\n*\r\n";
     folder.Put("quarvel.txt", text + "notes\r\n#\r\nLatin of an unended paragraph\r\n");
     const TextMap map = TextMap::Build(folder);
-    EXPECT_EQ(map.ParagraphCount(), 21);
-    EXPECT_EQ(map.Find("rex"), nullptr);
+    // Every paragraph of the file, as the reader shows a text of its own: more than 21 too.
+    EXPECT_EQ(map.ParagraphCount(), 23);
+    ASSERT_NE(map.Find("rex"), nullptr);
+    EXPECT_EQ(map.Find("rex")->occurrences.front().paragraph, 22);
     EXPECT_EQ(map.Count(map.Words()[0].entries[0].headword), 21u);
 
     folder.Put("quarvel.txt", "notes\r\n#\r\nest rex\r\n*\r\nnotes\r\n#\r\nrex");
