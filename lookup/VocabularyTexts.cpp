@@ -30,7 +30,7 @@ const VocabularyTexts English = {
     "Save the vocabulary",
     "Tab-separated text (*.tsv *.txt);;All files (*)",
     "The list was not saved; any file of that name is as it was. ",
-    "Quarvel Dravonis: paragraph ",
+    ": paragraph ",
     "Notes",
     "Vocabulary",
 };
@@ -60,7 +60,7 @@ const VocabularyTexts Latin = {
     "Serva vocabularium",
     "Textus tabulis divisus (*.tsv *.txt);;Omnia (*)",
     "Index servatus non est; si fasciculus eiusdem nominis erat, manet ut erat. ",
-    "Quarvel Dravonis: capitulum ",
+    ": capitulum ",
     "Notae",
     "Vocabularium",
 };

@@ -37,8 +37,8 @@ struct VocabularyTexts {
     const char* SaveTitle;
     const char* SaveFilter;
     const char* SaveFailed; // followed by the reason
-    // The handout's headings; the title is followed by the paragraph's number.
-    const char* HandoutTitle;
+    // The handout's headings: the reading's title, then this and the paragraph's number.
+    const char* HandoutParagraph;
     const char* Notes;
     const char* Vocabulary;
 };

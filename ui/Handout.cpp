@@ -41,11 +41,11 @@ QString VocabularyTable(const StudyMap& map, int paragraph, std::int16_t languag
 } // namespace
 
 QString HandoutHtml(const StudyMap& map, int paragraph, const QString& latin,
-                    const QString& notes, std::int16_t language) {
+                    const QString& notes, std::int16_t language, const std::string& title) {
     const VocabularyTexts& texts = VocabularyTextsFor(language);
     const QString heading = QStringLiteral("<h%1>%2</h%1>");
     return QStringLiteral("<html><body>") +
-           heading.arg(1).arg(Escaped(texts.HandoutTitle + std::to_string(paragraph))) +
+           heading.arg(1).arg(Escaped(title + texts.HandoutParagraph + std::to_string(paragraph))) +
            QStringLiteral("<p style=\"font-size:13pt\">%1</p>").arg(Lines(latin)) +
            heading.arg(2).arg(Escaped(texts.Notes)) +
            QStringLiteral("<p>%1</p>").arg(Lines(notes)) +

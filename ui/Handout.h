@@ -11,10 +11,15 @@ class QWidget;
 
 namespace quarvel {
 
-// The handout of a paragraph as a rich text page: its title, the Latin text as the reading shows
-// it, the notes, and the vocabulary (headword, entry, forms here), headed in the language.
+// The title of the shipped reading, which a reading of one's own replaces with its own.
+inline constexpr const char* ShippedReadingTitle = "Quarvel Dravonis";
+
+// The handout of a paragraph as a rich text page: the reading's title (code page 1252) with the
+// paragraph's number, the Latin text as the reading shows it, the notes, and the vocabulary
+// (headword, entry, forms here), headed in the language.
 QString HandoutHtml(const StudyMap& map, int paragraph, const QString& latin,
-                    const QString& notes, std::int16_t language);
+                    const QString& notes, std::int16_t language,
+                    const std::string& title = ShippedReadingTitle);
 
 // Opens the toolkit's print dialog, which can also print to a PDF file, and prints the page on
 // the paper chosen there; nothing when the dialog is cancelled.

@@ -220,8 +220,13 @@ void StudyWindows::printHandout() {
     Quarvel& reading = session_.MainWindow();
     const std::int16_t language = session_.Flags().Language;
     const int paragraph = session_.Reader().Para;
+    // A reading of one's own is headed by its own title.
+    const std::optional<ReadingTitle>& own = session_.Language().title;
+    const std::string title = own && !own->title[language == 1].empty()
+                                  ? own->title[language == 1]
+                                  : std::string(ShippedReadingTitle);
     const QString html = HandoutHtml(*map, paragraph, reading.box(Box::Latin)->toPlainText(),
-                                     reading.box(Box::Notes)->toPlainText(), language);
+                                     reading.box(Box::Notes)->toPlainText(), language, title);
     // The document's name is the name the dialog suggests for a PDF file.
     PrintHandout(&reading, html, QStringLiteral("quarvel-%1").arg(paragraph));
 }

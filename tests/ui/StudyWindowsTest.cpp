@@ -263,8 +263,11 @@ TEST_F(StudyWindowsTest, TheHandoutHoldsTheTextTheNotesAndTheVocabulary) {
     const auto map = Study().mapBuild().map();
     ASSERT_NE(map, nullptr);
     const QString html = HandoutHtml(*map, 1, LatinShown(1), NotesShown(1), 1);
+    EXPECT_TRUE(HandoutHtml(*map, 2, LatinShown(2), NotesShown(2), 0, "Epistulae")
+                    .contains(QStringLiteral("<h1>Epistulae: capitulum 2</h1>")))
+        << "a reading of one's own is headed by its title";
     for (const QString& part :
-         {QStringLiteral("Quarvel Dravonis: paragraph 1"),
+         {QStringLiteral("<h1>Quarvel Dravonis: paragraph 1</h1>"),
           QStringLiteral("Gallia est omnis divisa in partes 1.<br>Caput 1 finitur."),
           QStringLiteral("<h2>Notes</h2><p>Nota \u0101 capituli 1."),
           QStringLiteral("<h2>Vocabulary</h2>"), QStringLiteral("<td><b>gallia</b></td>"),
