@@ -98,10 +98,10 @@ void AddLongVowels(const std::string& folder, const std::string& shipped,
     for (const char* name : {"quahdwds.dat", "qualex.txt", "quaforms.dat"})
         std::filesystem::copy_file(shipped + "/" + name, longReading + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
-    figures.push_back(MapFigure("8. text map of the shipped reading, built", shipped));
-    figures.push_back(MapFigure("8. text map of the long reading, built", longReading));
-    figures.push_back(MarksFigure("8. marks of paragraph 1, shipped reading", shipped));
-    figures.push_back(MarksFigure("8. marks of paragraph 1, long reading (250 KB)", longReading));
+    figures.push_back(MapFigure("9. text map of the shipped reading, built", shipped));
+    figures.push_back(MapFigure("9. text map of the long reading, built", longReading));
+    figures.push_back(MarksFigure("9. marks of paragraph 1, shipped reading", shipped));
+    figures.push_back(MarksFigure("9. marks of paragraph 1, long reading (250 KB)", longReading));
 }
 
 } // namespace quarvel::bench

@@ -161,23 +161,27 @@ private:
 void TextMap::Builder::ReadText() {
     Watch(ParagraphReader::FileName, false);
     LineReader file(folder_, ParagraphReader::FileName, ShownLine);
-    // The paragraphs that the reader shows, by the marks that end its sections.
+    // The paragraphs that the reader shows, by the marks that end its sections: each that ends
+    // with its "*" line, and one more when lines follow the last of them.
     bool inLatin = false;
+    bool linesAfterEnd = false;
+    std::int16_t ended = 0;
     Occurrence place;
-    while (!file.AtEnd()) {
+    while (!file.AtEnd() && ended < MostParagraphs) {
         const std::string_view line = file.NextLine();
         const char first = line.empty() ? '\0' : line[0];
+        linesAfterEnd = true;
         if (!inLatin) {
             if (first == ParagraphReader::NotesEndMark) {
-                if (place.paragraph == MostParagraphs)
-                    break;
                 inLatin = true;
-                place = {static_cast<std::int16_t>(place.paragraph + 1), 0, 0, 0, 0, 0};
+                place = {static_cast<std::int16_t>(ended + 1), 0, 0, 0, 0, 0};
             }
             continue;
         }
         if (first == ParagraphReader::ParaEndMark) {
             inLatin = false;
+            linesAfterEnd = false;
+            ++ended;
             continue;
         }
         ++place.line;
@@ -185,7 +189,7 @@ void TextMap::Builder::ReadText() {
         AddWords(line, place);
         place.offset += line.size() + 2;
     }
-    map_.paragraphs_ = place.paragraph;
+    map_.paragraphs_ = static_cast<std::int16_t>(ended + (linesAfterEnd ? 1 : 0));
 }
 
 void TextMap::Builder::AddWords(std::string_view line, const Occurrence& place) {

@@ -41,7 +41,8 @@ struct WordEntry {
 // A distinct word of the Latin text, cleaned as a lookup cleans it.
 struct MappedWord {
     std::string word;                    // lower-case letters a to z
-    std::vector<WordEntry> entries;      // the headwords the lookup shows for it, in index order
+    std::vector<WordEntry> entries;      // the headwords the lookup shows for it, in index order,
+                                         // each once (the lookup shows a key of two pairs twice)
     std::vector<Occurrence> occurrences; // in the order of the text
     std::vector<std::size_t> longVowels; // places in word (0 the first letter) that are long in
                                          // every form of every entry; empty when an entry has
@@ -63,6 +64,7 @@ struct MappedHeadword {
 // file; the lookups themselves go on reading the files afresh.
 class TextMap {
 public:
+
     // Reads quarvel.txt, then quahdwds.dat, qualex.txt and quaforms.dat, each once from its start
     // to its end (the lexicon until every headword has its line). A missing form file leaves every
     // word without forms; any other fault throws DataFileError naming the file and the line.
@@ -74,7 +76,8 @@ public:
     const std::vector<MappedHeadword>& Headwords() const { return headwords_; }
     // The word (lower-case letters, as a lookup cleans it), or null when the text lacks it.
     const MappedWord* Find(std::string_view word) const;
-    // The number of paragraphs of the Latin text, the last one counted even when it is not ended.
+    // The number of paragraphs of the reading, as the reader counts them: each that ends with its
+    // "*" line, and one more when lines follow the last (at most MostParagraphs of Limits.h).
     std::int16_t ParagraphCount() const { return paragraphs_; }
 
     // The occurrences of every word shown under the headword, in the order of the text.

@@ -38,8 +38,9 @@ Session::ToolkitSetUp::ToolkitSetUp() {
 
 Session::Session(Folder& folder)
     : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
-      textMaps_(folder_), markedText_(boxes_, folder_, textMaps_), mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
-      titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
+      textMaps_(folder_), markedText_(boxes_, folder_, textMaps_), mainCaptions_(*mainWindow_),
+      lexBox_(*mainWindow_), selection_(*mainWindow_), titleWindow_(*this),
+      language_(flags_, titleWindow_, mainCaptions_),
       reading_(flags_, language_, folder_, markedText_, mainCaptions_),
       lookup_(folder_, lexBox_, flags_), capture_(selection_, clipboard_, lookup_) {
     language_.Follow(lookup_);

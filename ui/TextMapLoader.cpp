@@ -32,6 +32,13 @@ void TextMapLoader::RequestMap() {
     thread_->start();
 }
 
+std::shared_ptr<const TextMap> TextMapLoader::freshMap() {
+    if (map_ && !map_->Changed(folder_))
+        return map_;
+    RequestMap();
+    return nullptr;
+}
+
 void TextMapLoader::finish() {
     thread_->wait();
     delete thread_;

@@ -31,6 +31,10 @@ public:
     void RequestMap() override;
     // The last map built; null before the first.
     const std::shared_ptr<const TextMap>& map() const { return map_; }
+    // The last map built when no file it was built from has changed since; else null, and a new
+    // map is being built (mapReady or mapFailed follows). Null and a build started before the
+    // first map too.
+    std::shared_ptr<const TextMap> freshMap();
     // What the last build threw (a data file's fault, memory that ran out); null after one that
     // worked.
     const std::exception_ptr& failure() const { return failure_; }

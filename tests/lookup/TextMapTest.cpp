@@ -2,9 +2,15 @@
 #include "TextMap.h"
 
 #include "DataFileError.h"
+#include "LexiconLookup.h"
 #include "MemoryFolder.h"
+#include "ParagraphReader.h"
+#include "VowelMarks.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace quarvel {
 namespace {
@@ -206,22 +212,32 @@ TEST_F(TextMapTest, WithoutTheFormFileLeavesEveryWordBareUntilItComes) {
     EXPECT_TRUE(map.Changed(folder));
 }
 
-TEST_F(TextMapTest, MapsTheParagraphsTheReaderShows) {
+TEST_F(TextMapTest, MapsTheParagraphsTheReaderCounts) {
     std::string text;
     for (int p = 1; p <= 22; ++p)
         text += "notes\r\n#\r\n" + std::string(p == 22 ? "rex" : "est") + "\r\n*\r\n";
-    folder.Put("quarvel.txt", text + "notes\r\n#\r\nLatin of an unended paragraph\r\n");
+    folder.Put("quarvel.txt", text);
     const TextMap map = TextMap::Build(folder);
-    // Every paragraph of the file, as the reader shows a text of its own: more than 21 too.
-    EXPECT_EQ(map.ParagraphCount(), 23);
-    ASSERT_NE(map.Find("rex"), nullptr);
-    EXPECT_EQ(map.Find("rex")->occurrences.front().paragraph, 22);
+    EXPECT_EQ(map.ParagraphCount(), CountParagraphs(folder));
+    EXPECT_EQ(map.ParagraphCount(), 22);
+    EXPECT_EQ(Word(map, "rex").occurrences, (std::vector<Occurrence>{{22, 1, 0, 0, 3, 87}}));
     EXPECT_EQ(map.Count(map.Words()[0].entries[0].headword), 21u);
 
-    folder.Put("quarvel.txt", "notes\r\n#\r\nest rex\r\n*\r\nnotes\r\n#\r\nrex");
-    const TextMap unended = TextMap::Build(folder);
-    EXPECT_EQ(unended.ParagraphCount(), 2);
-    EXPECT_EQ(Word(unended, "rex").occurrences.back(), (Occurrence{2, 1, 0, 0, 3, 7}));
+    struct Row {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"the last paragraph without its end line", "n\r\n#\r\nest rex\r\n*\r\nn\r\n#\r\nrex"},
+        {"notes after the last paragraph", "n\r\n#\r\nest rex\r\n*\r\nnotes alone\r\n"},
+        {"nothing after the last paragraph", "n\r\n#\r\nest rex\r\n*\r\n"},
+    };
+    for (const Row& row : rows) {
+        folder.Put("quarvel.txt", row.text);
+        EXPECT_EQ(TextMap::Build(folder).ParagraphCount(), CountParagraphs(folder)) << row.name;
+    }
+    folder.Put("quarvel.txt", rows[0].text);
+    EXPECT_EQ(Word(TextMap::Build(folder), "rex").occurrences.back(),
+              (Occurrence{2, 1, 0, 0, 3, 7}));
 }
 
 TEST_F(TextMapTest, AFaultOfAFileNamesTheFileAndTheLine) {
@@ -248,6 +264,69 @@ TEST_F(TextMapTest, AFaultOfAFileNamesTheFileAndTheLine) {
     }
     folder.Remove("qualex.txt");
     EXPECT_THROW(TextMap::Build(folder), MissingFileError) << "a missing lexicon";
+}
+
+// Keeps the page that a lookup shows.
+class PageBox : public DefinitionBox {
+public:
+    void Show(const DefinitionPage& shown) override { page = shown; }
+    DefinitionPage page;
+};
+
+// The shipped data files, read into memory.
+MemoryFolder ShippedReading() {
+    MemoryFolder folder;
+    for (const char* name : {"quarvel.txt", "quahdwds.dat", "qualex.txt", "quaforms.dat"}) {
+        std::ifstream in(std::string(QUARVEL_SHIPPED_DATA) + "/" + name, std::ios::binary);
+        folder.Put(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return folder;
+}
+
+TEST(TextMapOfTheShippedReading, ShowsForEveryWordWhatItsLookupShows) {
+    MemoryFolder folder = ShippedReading();
+    const TextMap map = TextMap::Build(folder);
+    ASSERT_GT(map.Words().size(), 900u);
+    PageBox box;
+    LexiconLookup lookup(folder, box);
+    for (const MappedWord& word : map.Words()) {
+        lookup.Word = word.word;
+        lookup.LookUpWord();
+        std::vector<std::string> keys, entries, analyses;
+        for (const WordEntry& entry : word.entries) {
+            keys.push_back(map.Headwords()[entry.headword].key);
+            std::string line = map.Headwords()[entry.headword].entry;
+            ExpandVowelMarks(line);
+            entries.push_back(line);
+            analyses.push_back(AnalysisText(entry.analyses, 0));
+        }
+        std::vector<std::string> shownEntries, shownAnalyses;
+        for (const Definition& d : box.page.entries) {
+            shownEntries.push_back(d.entry);
+            shownAnalyses.push_back(d.analyses);
+        }
+        EXPECT_EQ(keys, lookup.ShownKeys()) << word.word;
+        EXPECT_EQ(entries, shownEntries) << word.word;
+        EXPECT_EQ(analyses, shownAnalyses) << word.word;
+        EXPECT_FALSE(word.entries.empty()) << word.word << ": every word of the text is in the index";
+    }
+}
+
+TEST(TextMapOfTheShippedReading, MarksNoVowelThatAReadingHasShort) {
+    MemoryFolder folder = ShippedReading();
+    const TextMap map = TextMap::Build(folder);
+    std::size_t marked = 0;
+    for (const MappedWord& word : map.Words())
+        for (const WordEntry& entry : word.entries)
+            for (const std::string& form : entry.forms) {
+                const std::vector<std::size_t> places = MarkedPlaces(form);
+                for (std::size_t place : word.longVowels)
+                    EXPECT_TRUE(std::find(places.begin(), places.end(), place) != places.end())
+                        << word.word << " is marked at " << place << ", which " << form
+                        << " has short";
+                marked += word.longVowels.size();
+            }
+    EXPECT_GT(marked, 0u);
 }
 
 TEST(MarkedPlaces, CountPlacesInThePlainWord) {

@@ -14,8 +14,8 @@ namespace {
 // A copy of the file taken at the open, so that a Put while it is read changes nothing of it.
 class StringSource : public ByteSource {
 public:
-    StringSource(std::string text, std::size_t chunk, std::shared_ptr<std::atomic<std::size_t>> read,
-                 std::shared_ptr<int> changes)
+    StringSource(std::string text, std::size_t chunk,
+                 std::shared_ptr<std::atomic<std::size_t>> read, std::shared_ptr<int> changes)
         : text_(std::move(text)), chunk_(chunk), read_(std::move(read)),
           changes_(std::move(changes)), atOpen_(*changes_) {}
     std::size_t Read(char* buf, std::size_t size) override {
@@ -62,7 +62,6 @@ std::unique_ptr<ByteSource> MemoryFolder::Open(const std::string& name) {
 
 void MemoryFolder::Change(const std::string& name, std::string content) {
     Put(name, std::move(content));
-    const std::lock_guard<std::mutex> lock(lock_.mutex);
     std::shared_ptr<int>& changes = changes_[name];
     if (!changes)
         changes = std::make_shared<int>(0);
@@ -76,6 +75,7 @@ int MemoryFolder::OpenCount(const std::string& name) const {
 }
 
 std::size_t MemoryFolder::BytesRead(const std::string& name) const {
+    const std::lock_guard<std::mutex> lock(lock_.mutex);
     auto it = read_.find(name);
     return it == read_.end() ? 0 : it->second->load();
 }

@@ -119,5 +119,20 @@ TEST_F(LongVowelTest, AFileChangedUnderTheMapIsMarkedFromAFreshOne) {
               QString::fromUtf8("Gallia est omnis divisa in partes 2.\nC\u0101put 2 finitur.\n"));
 }
 
+TEST_F(LongVowelTest, AFreshMapIsHandedOutUntilAFileChanges) {
+    TextMapLoader& maps = session->TextMaps();
+    const std::shared_ptr<const TextMap> first = maps.freshMap();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(maps.building());
+    data.Write("qualex.txt", "gallia, -ae, f.: Gaul, the land\r\n");
+    EXPECT_EQ(maps.freshMap(), nullptr) << "a changed lexicon";
+    EXPECT_TRUE(maps.building());
+    WaitForTextMap();
+    const std::shared_ptr<const TextMap> second = maps.freshMap();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Headwords().front().entry, "gallia, -ae, f.: Gaul, the land");
+}
+
 } // namespace
 } // namespace quarvel::test

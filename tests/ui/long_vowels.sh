@@ -47,7 +47,13 @@ continue_reading
 box empty
 press_f7
 window "$(printf "$marked_title" 1)" >/dev/null
-text=$(shown_text)
+# The text map is built on a thread of the program's own when the reading window is first shown;
+# until it is there (a moment, longer in a sanitizer build) the text is the file's.
+for _ in $(seq 1 40); do
+    text=$(shown_text)
+    [[ $text == *[āēīōū]* ]] && break
+    sleep 0.25
+done
 for vowel in ā ē ī ō ū; do
     [[ $text == *$vowel* ]] || fail "the marked paragraph 1 has no $vowel: $text"
 done

@@ -221,13 +221,13 @@ CheckResult CheckDataFolder(Folder& folder) {
     if (CheckFileBytes(folder, prefaceFile, findings))
         CheckPreface(folder, findings);
     CheckTitle(folder, findings);
-    NoteLongVowels(folder, findings);
     // Faults of the index that come from its source list are told where the teacher wrote them.
     if (index) {
         const SourceLines lines = SourceLinesOf(folder, index->pairs, findings);
         findings.Relocate(indexFile, SourceList, lines.index);
         findings.Relocate(FormFile, SourceList, lines.forms);
     }
+    NoteLongVowels(folder, findings);
     findings.Sort();
     return result;
 }
