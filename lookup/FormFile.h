@@ -45,8 +45,5 @@ std::vector<FormBlock> ReadFormBlocksFrom(LineReader& file, const std::vector<st
 // the order of the file; a key without a block gets no call.
 void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
                     const std::function<void(std::size_t, const FormBlock&)>& each);
-// The same on the form file opened as file, from its start.
-void ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys,
-                        const std::function<void(std::size_t, const FormBlock&)>& each);
 
 } // namespace quarvel
