@@ -2,8 +2,8 @@
 #include "Paradigm.h"
 
 #include "Accessibility.h"
-#include "BesideReading.h"
 #include "AnalysisWords.h"
+#include "BesideReading.h"
 #include "Cp1252.h"
 #include "KeyPreview.h"
 #include "Layout.h"
