@@ -70,9 +70,10 @@ bool ParagraphReader::GatherSection(char endMark, bool expand, const char* where
             return true;
         }
         last = section_.size();
-        section_ += file_->NextLine();
         if (expand)
-            section_.resize(last + ExpandVowelMarks(section_.data() + last, section_.size() - last));
+            AppendExpanded(section_, file_->NextLine());
+        else
+            section_ += file_->NextLine();
         section_ += "\r\n";
         if (section_.size() > LargestSection)
             throw DataFileError(

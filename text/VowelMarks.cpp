@@ -19,34 +19,55 @@ constexpr std::array<char, 256> Lengthened = [] {
     return table;
 }();
 
+// The bytes between two marks are moved as one piece of this size when they are no more and
+// the text has that many left: a copy whose length is the same every time costs a few
+// instructions, where one of a varying length takes a different way through the C library for
+// each length.
+constexpr std::size_t Piece = 16;
+
 } // namespace
 
-std::size_t ExpandVowelMarks(char* s, std::size_t n) {
-    // One pass from mark to mark: the C library finds the next mark and moves the bytes before
-    // it down over the gap that the marks so far have left. Each mark takes the byte after it and
-    // leaves its lengthened form when that byte is a lower-case vowel; a mark that is the last
-    // byte has nothing to take and stays. The writes never pass the reads.
-    char* const end = s + n;
-    char* mark = static_cast<char*>(std::memchr(s, '~', n));
-    char* out = mark;
-    while (mark != nullptr && mark + 1 < end) {
+void AppendExpanded(std::string& out, std::string_view text) {
+    // One pass from mark to mark: the C library finds the next mark, the bytes before it are
+    // copied behind what is written so far. Each mark takes the byte after it and leaves its
+    // lengthened form when that byte is a lower-case vowel; a mark that is the last byte has
+    // nothing to take and stays. The expansion is never longer than the text; out has a piece's
+    // room beyond it.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() + Piece);
+    char* o = out.data() + start;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        const auto* mark =
+            static_cast<const char*>(std::memchr(p, '~', static_cast<std::size_t>(end - p)));
+        const auto length = static_cast<std::size_t>((mark ? mark : end) - p);
+        if (length <= Piece && static_cast<std::size_t>(end - p) >= Piece)
+            std::memcpy(o, p, Piece);
+        else
+            std::memcpy(o, p, length);
+        o += length;
+        if (mark == nullptr)
+            break;
+        if (mark + 1 == end) {
+            *o++ = '~';
+            break;
+        }
         const char lengthened = Lengthened[static_cast<unsigned char>(mark[1])];
-        *out = lengthened;
-        out += lengthened != 0;
-        char* const run = mark + 2;
-        mark = static_cast<char*>(std::memchr(run, '~', static_cast<std::size_t>(end - run)));
-        const std::size_t length = static_cast<std::size_t>((mark ? mark : end) - run);
-        std::memmove(out, run, length);
-        out += length;
+        *o = lengthened;
+        o += lengthened != 0;
+        p = mark + 2;
     }
-    if (mark == nullptr)
-        return out == nullptr ? n : static_cast<std::size_t>(out - s);
-    *out = '~'; // the last byte, a mark with nothing after it
-    return static_cast<std::size_t>(out + 1 - s);
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 void ExpandVowelMarks(std::string& s) {
-    s.resize(ExpandVowelMarks(s.data(), s.size()));
+    if (s.find('~') == std::string::npos)
+        return;
+    std::string expanded;
+    expanded.reserve(s.size() + Piece);
+    AppendExpanded(expanded, s);
+    s.swap(expanded);
 }
 
 } // namespace quarvel

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -10,7 +11,7 @@ namespace quarvel {
 // (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
-// ExpandVowelMarks for the n bytes at s, rewritten in place; returns how many bytes they now are.
-std::size_t ExpandVowelMarks(char* s, std::size_t n);
+// Appends text to out with its marks expanded as ExpandVowelMarks expands them.
+void AppendExpanded(std::string& out, std::string_view text);
 
 } // namespace quarvel

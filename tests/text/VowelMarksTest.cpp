@@ -83,6 +83,22 @@ TEST(ExpandVowelMarks, AgreesWithThePlainRuleOnLongLines) {
     }
 }
 
+// Appending keeps what the string held, and a run between marks of every length around the
+// piece that runs are moved in comes out whole, near the end of the text as well as far from it.
+TEST(AppendExpanded, KeepsWhatWasThereAndEveryRunWhole) {
+    for (std::size_t before = 0; before < 3; ++before) {
+        for (std::size_t run = 0; run < 40; ++run) {
+            for (std::size_t after = 0; after < 40; after += 13) {
+                const std::string text = "~a" + std::string(run, 'r') + "~o" + std::string(after, 't');
+                std::string out(before, 'x');
+                AppendExpanded(out, text);
+                EXPECT_EQ(out, std::string(before, 'x') + Reference(text))
+                    << "run " << run << ", after " << after << ", before " << before;
+            }
+        }
+    }
+}
+
 // Long texts against the rule: marks alone, in a row, before bytes that are no vowel and at the
 // ends of lines. The text of each row repeats shifted by one byte each time, so that every mark
 // falls in every place of the text.
