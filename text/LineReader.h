@@ -23,12 +23,14 @@ public:
     LineReader(Folder& folder, std::string name, LineLimit limit);
 
     // True when nothing is left to read.
-    bool AtEnd();
+    bool AtEnd() { return pos_ == end_ && !Fill(); }
+    // The bytes behind a line that NextLine returns that may be read, whatever they hold.
+    static constexpr std::size_t Padding = 16;
     // The next line, valid until the next call; throws DataFileError when the file is at its end
     // or the line is longer than the limit.
     std::string_view NextLine();
     // True when there is a next line and its first byte is mark.
-    bool NextBeginsWith(char mark);
+    bool NextBeginsWith(char mark) { return !AtEnd() && buf_[pos_] == mark; }
     // Passes over lines up to the next one whose first byte is mark, which is left to be read
     // next (the current line may be it); false when the text ends first. No line passed over is
     // held.
@@ -56,6 +58,8 @@ private:
 
     // Reads more of the file behind the bytes not yet taken; false when the text has no more.
     bool Fill();
+    // The bytes the buffer holds of the file, at most: all of it but the padding.
+    std::size_t Room() const { return buf_.size() - Padding; }
     // The first CR or LF among the bytes buffered at or after from, or the end of them.
     std::size_t FindLineEnd(std::size_t from);
     // Takes the line that begins at the cursor and its line end. A line held stays whole in the

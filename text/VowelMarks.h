@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace quarvel {
 
@@ -11,7 +10,13 @@ namespace quarvel {
 // (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
-// Appends text to out with its marks expanded as ExpandVowelMarks expands them.
-void AppendExpanded(std::string& out, std::string_view text);
+
+// The bytes that may be read behind a text, and written behind its expansion, by the
+// ExpandVowelMarks below: the bytes between two marks are moved in pieces of this size.
+constexpr std::size_t MarkPadding = 16;
+// Writes the n bytes at text to out with their marks expanded as above and returns how many
+// bytes that is (never more than n). MarkPadding bytes behind the n may be read, whatever they
+// hold, and out must have room for n + MarkPadding bytes.
+std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out);
 
 } // namespace quarvel
