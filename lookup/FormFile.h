@@ -3,6 +3,7 @@
 
 #include "DataFileError.h"
 #include "Folder.h"
+#include "FormAnalysis.h"
 #include "LineReader.h"
 
 #include <optional>
@@ -19,17 +20,6 @@ namespace quarvel {
 // and the words of the analysis separated by single blanks ("ros~arum gen pl"). Forms with an
 // enclitic joined have no lines of their own: they are their base form's, with the enclitic named.
 constexpr const char* FormFile = "quaforms.dat";
-
-// One analysis of a form.
-struct FormAnalysis {
-    std::string form;               // marked, as the file writes it: "ros~arum"
-    std::vector<std::string> words; // in the file's order: "gen", "pl"
-
-    bool operator==(const FormAnalysis&) const = default;
-};
-
-// The analyses of a headword, in the file's order.
-using FormBlock = std::vector<FormAnalysis>;
 
 // The analysis of one line of a block ("ros~arum gen pl"), or nothing when the line is not a
 // form of letters and marks, a blank, and words separated by single blanks.

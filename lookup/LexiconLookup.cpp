@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LexiconLookup.h"
 
-#include "Captions.h"
 #include "DataFileError.h"
 #include "FirstLines.h"
 #include "FormFile.h"
 #include "FormOffsets.h"
 #include "IndexScan.h"
 #include "LineReader.h"
+#include "LookupTexts.h"
 #include "VowelMarks.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ namespace {
 
 const SharedFlags LatinOnly{};
 
-std::string NotShownLine(std::size_t left, const LanguageTexts& texts) {
+std::string NotShownLine(std::size_t left, const LookupTexts& texts) {
     return std::to_string(left) + (left == 1 ? texts.OneEntryNotShown : texts.EntriesNotShown);
 }
 
@@ -99,7 +99,7 @@ void LexiconLookup::LanguageChanged() {
 
 void LexiconLookup::Show() {
     const std::int16_t language = flags_.Language;
-    const LanguageTexts& texts = TextsFor(language);
+    const LookupTexts& texts = LookupTextsFor(language);
     DefinitionPage page;
     for (const Shown& s : shown_)
         page.entries.push_back({s.entry, AnalysisText(s.analyses, language)});

@@ -4,7 +4,7 @@
 #include "Definitions.h"
 #include "Folder.h"
 #include "FormOffsets.h"
-#include "InterfaceLanguage.h"
+#include "LanguageFollower.h"
 #include "SharedFlags.h"
 #include "WordAnalyses.h"
 

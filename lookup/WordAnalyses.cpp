@@ -19,17 +19,6 @@ std::vector<std::vector<std::string>> LinesOf(const FormBlock& block, std::strin
 
 } // namespace
 
-std::string UnmarkedForm(std::string_view marked) {
-    std::string form;
-    form.reserve(marked.size());
-    for (char c : marked) {
-        if (c == '~')
-            continue;
-        form += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-    }
-    return form;
-}
-
 WordAnalyses AnalysesOf(const FormBlock& block, std::string_view word) {
     WordAnalyses analyses;
     analyses.own = LinesOf(block, word);

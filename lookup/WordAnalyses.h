@@ -22,10 +22,6 @@ struct WordAnalyses {
     bool operator==(const WordAnalyses&) const = default;
 };
 
-// The form of the index that a marked form of the form file stands for: marks dropped, capitals
-// lowered ("R~omam" is "romam").
-std::string UnmarkedForm(std::string_view marked);
-
 // The analyses of word (lower-case letters) in block: the lines of its own form, then, when it
 // ends in -que, -ne or -ve, the lines of the form without the enclitic.
 WordAnalyses AnalysesOf(const FormBlock& block, std::string_view word);

@@ -22,9 +22,6 @@ const LanguageTexts English = {
     "About this work",
     "&OK",
     "&Cancel",
-    "no entry found",
-    " more entry not shown",
-    " more entries not shown",
 };
 
 const LanguageTexts Latin = {
@@ -44,9 +41,6 @@ const LanguageTexts Latin = {
     "De hoc opere",
     "&Age",
     "&Omitte",
-    "nihil inventum",
-    " aliud vocabulum non ostensum",
-    " alia vocabula non ostensa",
 };
 
 } // namespace

@@ -46,11 +46,6 @@ struct LanguageTexts {
     const char* AboutTitle;
     const char* AcceptButton; // the dialogs' button that answers yes: OK
     const char* CancelButton; // the paragraph prompt's button that answers no
-    // The definition box's quiet line after a lookup that found nothing.
-    const char* NoEntryFound;
-    // The definition box's last line when entries were left out: the number, then one of these.
-    const char* OneEntryNotShown;
-    const char* EntriesNotShown;
 };
 
 // The texts for a Language value: 1 English, anything else Latin.

@@ -2,19 +2,12 @@
 #pragma once
 
 #include "Captions.h"
+#include "LanguageFollower.h"
 #include "SharedFlags.h"
 
 #include <string>
 
 namespace quarvel {
-
-// Something the core shows in the interface language, shown again after each switch.
-class LanguageFollower {
-public:
-    virtual ~LanguageFollower() = default;
-    // Called after Language has changed (and after each application of the captions).
-    virtual void LanguageChanged() = 0;
-};
 
 // The interface language: writes the captions of the title window and the main window, switches
 // on F5, and picks the texts that are made at the moment of use.

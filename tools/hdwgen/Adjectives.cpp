@@ -266,13 +266,11 @@ Forms PronominalAdjective(const Parts& parts) {
         }
     }
     const std::string stem = Cut(bare[1], "a", "the feminine");
-    // The genitive -~ius; after the i of the stem, the stem's i is long (al~ius); alterius has
-    // the short i that a school grammar prints.
+    // The genitive -~ius (alter~ius too, as prose has it); after the i of the stem, the stem's
+    // i is long (al~ius).
     std::string genitive = stem + "~ius";
     if (EndsWith(stem, "i")) {
         genitive = Cut(stem, "i", "the stem") + "~ius";
-    } else if (Unmarked(bare[0]) == "alter") {
-        genitive = stem + "ius";
     }
     const Slot base = DeclinedSlot();
     Forms forms;

@@ -15,6 +15,9 @@ namespace quarvel::hdwgen {
 struct Form {
     std::string marked;
     Slot slot;
+    // A contracted perfect (am~ast~i, am~aris for am~averis): the rarer reading of its form,
+    // written after the others.
+    bool contracted = false;
 
     bool operator==(const Form&) const = default;
 };

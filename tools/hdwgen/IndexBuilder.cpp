@@ -21,8 +21,11 @@ std::string FormListLine(const Words& forms) {
 
 std::string FormFileLines(const Forms& forms) {
     Forms ordered = forms;
+    // The contracted perfects after the rest, so that a form's common reading is its first
+    // (am~aris: the present passive before the contracted future perfect).
     std::stable_sort(ordered.begin(), ordered.end(), [](const Form& a, const Form& b) {
-        return GrammarRank(a.slot) < GrammarRank(b.slot);
+        return std::pair(a.contracted, GrammarRank(a.slot)) <
+               std::pair(b.contracted, GrammarRank(b.slot));
     });
     std::string lines;
     for (const Form& form : ordered) {

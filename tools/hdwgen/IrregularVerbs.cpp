@@ -2,67 +2,127 @@
 #include "IrregularVerbs.h"
 
 #include "Adjectives.h"
+#include "ComposedForms.h"
 #include "VerbSystems.h"
+
+#include <utility>
 
 namespace quarvel::hdwgen {
 
 namespace {
 
-// Indicative and subjunctive of sum (SumSlots), then its imperatives.
-constexpr std::string_view kSumIndicativeSubjunctive =
-    "sum es est sumus estis sunt eram er~as erat er~amus er~atis erant er~o eris erit erimus "
-    "eritis erunt sim s~is sit s~imus s~itis sint essem ess~es esset ess~emus ess~etis essent "
-    "esse";
-constexpr std::string_view kSumImperative = "es este est~o est~o est~ote sunt~o";
+// The indicative and subjunctive of sum in the order of SumSlots, from the grammar's own table
+// of sum (which the paradigm's perfect system takes too), then its infinitive.
+std::string SumIndicativeSubjunctive() {
+    std::string list;
+    for (const auto& [tense, mood] :
+         {std::pair{"pres", "ind"}, std::pair{"impf", "ind"}, std::pair{"fut", "ind"},
+          std::pair{"pres", "subj"}, std::pair{"impf", "subj"}}) {
+        const std::optional<std::array<std::string_view, 6>> forms = grammar::SumForms(tense, mood);
+        for (std::string_view form : forms.value()) {
+            list += form;
+            list += ' ';
+        }
+    }
+    return list + "esse";
+}
 
-// In the order of ActiveSlots and PassiveSlots; "-" where the verb has no form.
-constexpr std::string_view kEoActive =
-    "e~o ~is it ~imus ~itis eunt ~ibam ~ib~as ~ibat ~ib~amus ~ib~atis ~ibant ~ib~o ~ibis ~ibit "
-    "~ibimus ~ibitis ~ibunt eam e~as eat e~amus e~atis eant ~irem ~ir~es ~iret ~ir~emus "
-    "~ir~etis ~irent ~i ~ite ~it~o ~it~o ~it~ote eunt~o ~ire";
-constexpr std::string_view kEoPassive =
-    "eor ~iris ~ire ~itur ~imur ~imin~i euntur ~ibar ~ib~aris ~ib~are ~ib~atur ~ib~amur "
-    "~ib~amin~i ~ibantur ~ibor ~iberis ~ibere ~ibitur ~ibimur ~ibimin~i ~ibuntur ear e~aris "
-    "e~are e~atur e~amur e~amin~i eantur ~irer ~ir~eris ~ir~ere ~ir~etur ~ir~emur ~ir~emin~i "
-    "~irentur - - ~itor ~itor euntor ~ir~i";
+constexpr EndingRow kSumImperative[] = {
+    {"pres impv", "es este"},
+    {"fut impv", "est~o est~o est~ote sunt~o"},
+};
 
-constexpr std::string_view kFeroActive =
-    "fer~o fers fert ferimus fertis ferunt fer~ebam fer~eb~as fer~ebat fer~eb~amus fer~eb~atis "
-    "fer~ebant feram fer~es feret fer~emus fer~etis ferent feram fer~as ferat fer~amus fer~atis "
-    "ferant ferrem ferr~es ferret ferr~emus ferr~etis ferrent fer ferte fert~o fert~o fert~ote "
-    "ferunt~o ferre";
-constexpr std::string_view kFeroPassive =
-    "feror ferris ferre fertur ferimur ferimin~i feruntur fer~ebar fer~eb~aris fer~eb~are "
-    "fer~eb~atur fer~eb~amur fer~eb~amin~i fer~ebantur ferar fer~eris fer~ere fer~etur fer~emur "
-    "fer~emin~i ferentur ferar fer~aris fer~are fer~atur fer~amur fer~amin~i ferantur ferrer "
-    "ferr~eris ferr~ere ferr~etur ferr~emur ferr~emin~i ferrentur ferre ferimin~i fertor fertor "
-    "feruntor ferr~i";
+// A row for each tense and mood of ActiveSlots and PassiveSlots; "-" where the verb has no form.
+constexpr EndingRow kEoActive[] = {
+    {"pres ind", "e~o ~is it ~imus ~itis eunt"},
+    {"impf ind", "~ibam ~ib~as ~ibat ~ib~amus ~ib~atis ~ibant"},
+    {"fut ind", "~ib~o ~ibis ~ibit ~ibimus ~ibitis ~ibunt"},
+    {"pres subj", "eam e~as eat e~amus e~atis eant"},
+    {"impf subj", "~irem ~ir~es ~iret ~ir~emus ~ir~etis ~irent"},
+    {"pres impv", "~i ~ite"},
+    {"fut impv", "~it~o ~it~o ~it~ote eunt~o"},
+    {"pres inf", "~ire"},
+};
+constexpr EndingRow kEoPassive[] = {
+    {"pres ind", "eor ~iris ~ire ~itur ~imur ~imin~i euntur"},
+    {"impf ind", "~ibar ~ib~aris ~ib~are ~ib~atur ~ib~amur ~ib~amin~i ~ibantur"},
+    {"fut ind", "~ibor ~iberis ~ibere ~ibitur ~ibimur ~ibimin~i ~ibuntur"},
+    {"pres subj", "ear e~aris e~are e~atur e~amur e~amin~i eantur"},
+    {"impf subj", "~irer ~ir~eris ~ir~ere ~ir~etur ~ir~emur ~ir~emin~i ~irentur"},
+    {"pres impv", "- -"},
+    {"fut impv", "~itor ~itor euntor"},
+    {"pres inf", "~ir~i"},
+};
+
+constexpr EndingRow kFeroActive[] = {
+    {"pres ind", "fer~o fers fert ferimus fertis ferunt"},
+    {"impf ind", "fer~ebam fer~eb~as fer~ebat fer~eb~amus fer~eb~atis fer~ebant"},
+    {"fut ind", "feram fer~es feret fer~emus fer~etis ferent"},
+    {"pres subj", "feram fer~as ferat fer~amus fer~atis ferant"},
+    {"impf subj", "ferrem ferr~es ferret ferr~emus ferr~etis ferrent"},
+    {"pres impv", "fer ferte"},
+    {"fut impv", "fert~o fert~o fert~ote ferunt~o"},
+    {"pres inf", "ferre"},
+};
+constexpr EndingRow kFeroPassive[] = {
+    {"pres ind", "feror ferris ferre fertur ferimur ferimin~i feruntur"},
+    {"impf ind",
+     "fer~ebar fer~eb~aris fer~eb~are fer~eb~atur fer~eb~amur fer~eb~amin~i fer~ebantur"},
+    {"fut ind", "ferar fer~eris fer~ere fer~etur fer~emur fer~emin~i ferentur"},
+    {"pres subj", "ferar fer~aris fer~are fer~atur fer~amur fer~amin~i ferantur"},
+    {"impf subj", "ferrer ferr~eris ferr~ere ferr~etur ferr~emur ferr~emin~i ferrentur"},
+    {"pres impv", "ferre ferimin~i"},
+    {"fut impv", "fertor fertor feruntor"},
+    {"pres inf", "ferr~i"},
+};
 
 // volo's present indicative has the older volt and voltis beside vult and vultis.
 constexpr std::string_view kVoloPresent =
     "vol~o=1.sg.pres.act.ind v~is=2.sg.pres.act.ind vult=3.sg.pres.act.ind "
     "volt=3.sg.pres.act.ind volumus=1.pl.pres.act.ind vultis=2.pl.pres.act.ind "
     "voltis=2.pl.pres.act.ind volunt=3.pl.pres.act.ind";
-constexpr std::string_view kVolo =
-    "- - - - - - vol~ebam vol~eb~as vol~ebat vol~eb~amus vol~eb~atis vol~ebant volam vol~es "
-    "volet vol~emus vol~etis volent velim vel~is velit vel~imus vel~itis velint vellem vell~es "
-    "vellet vell~emus vell~etis vellent - - - - - - velle";
-constexpr std::string_view kNolo =
-    "n~ol~o - - n~olumus - n~olunt n~ol~ebam n~ol~eb~as n~ol~ebat n~ol~eb~amus n~ol~eb~atis "
-    "n~ol~ebant n~olam n~ol~es n~olet n~ol~emus n~ol~etis n~olent n~olim n~ol~is n~olit "
-    "n~ol~imus n~ol~itis n~olint n~ollem n~oll~es n~ollet n~oll~emus n~oll~etis n~ollent n~ol~i "
-    "n~ol~ite n~ol~it~o n~ol~it~o n~ol~it~ote n~olunt~o n~olle";
-constexpr std::string_view kMalo =
-    "m~al~o m~av~is m~avult m~alumus m~avultis m~alunt m~al~ebam m~al~eb~as m~al~ebat "
-    "m~al~eb~amus m~al~eb~atis m~al~ebant m~alam m~al~es m~alet m~al~emus m~al~etis m~alent "
-    "m~alim m~al~is m~alit m~al~imus m~al~itis m~alint m~allem m~all~es m~allet m~all~emus "
-    "m~all~etis m~allent - - - - - - m~alle";
+constexpr EndingRow kVolo[] = {
+    {"pres ind", "- - - - - -"},
+    {"impf ind", "vol~ebam vol~eb~as vol~ebat vol~eb~amus vol~eb~atis vol~ebant"},
+    {"fut ind", "volam vol~es volet vol~emus vol~etis volent"},
+    {"pres subj", "velim vel~is velit vel~imus vel~itis velint"},
+    {"impf subj", "vellem vell~es vellet vell~emus vell~etis vellent"},
+    {"pres impv", "- -"},
+    {"fut impv", "- - - -"},
+    {"pres inf", "velle"},
+};
+constexpr EndingRow kNolo[] = {
+    {"pres ind", "n~ol~o - - n~olumus - n~olunt"},
+    {"impf ind", "n~ol~ebam n~ol~eb~as n~ol~ebat n~ol~eb~amus n~ol~eb~atis n~ol~ebant"},
+    {"fut ind", "n~olam n~ol~es n~olet n~ol~emus n~ol~etis n~olent"},
+    {"pres subj", "n~olim n~ol~is n~olit n~ol~imus n~ol~itis n~olint"},
+    {"impf subj", "n~ollem n~oll~es n~ollet n~oll~emus n~oll~etis n~ollent"},
+    {"pres impv", "n~ol~i n~ol~ite"},
+    {"fut impv", "n~ol~it~o n~ol~it~o n~ol~it~ote n~olunt~o"},
+    {"pres inf", "n~olle"},
+};
+constexpr EndingRow kMalo[] = {
+    {"pres ind", "m~al~o m~av~is m~avult m~alumus m~avultis m~alunt"},
+    {"impf ind", "m~al~ebam m~al~eb~as m~al~ebat m~al~eb~amus m~al~eb~atis m~al~ebant"},
+    {"fut ind", "m~alam m~al~es m~alet m~al~emus m~al~etis m~alent"},
+    {"pres subj", "m~alim m~al~is m~alit m~al~imus m~al~itis m~alint"},
+    {"impf subj", "m~allem m~all~es m~allet m~all~emus m~all~etis m~allent"},
+    {"pres impv", "- -"},
+    {"fut impv", "- - - -"},
+    {"pres inf", "m~alle"},
+};
 
 // fio, active in form, is the passive of facio.
-constexpr std::string_view kFio =
-    "f~i~o f~is fit f~imus f~itis f~iunt f~i~ebam f~i~eb~as f~i~ebat f~i~eb~amus f~i~eb~atis "
-    "f~i~ebant f~iam f~i~es f~iet f~i~emus f~i~etis f~ient f~iam f~i~as f~iat f~i~amus f~i~atis "
-    "f~iant fierem fier~es fieret fier~emus fier~etis fierent f~i f~ite - - - - fier~i";
+constexpr EndingRow kFio[] = {
+    {"pres ind", "f~i~o f~is fit f~imus f~itis f~iunt"},
+    {"impf ind", "f~i~ebam f~i~eb~as f~i~ebat f~i~eb~amus f~i~eb~atis f~i~ebant"},
+    {"fut ind", "f~iam f~i~es f~iet f~i~emus f~i~etis f~ient"},
+    {"pres subj", "f~iam f~i~as f~iat f~i~amus f~i~atis f~iant"},
+    {"impf subj", "fierem fier~es fieret fier~emus fier~etis fierent"},
+    {"pres impv", "f~i f~ite"},
+    {"fut impv", "- - - -"},
+    {"pres inf", "fier~i"},
+};
 
 // The forms of edo beside the regular ones of the 3rd conjugation.
 constexpr std::string_view kEdoShort =
@@ -134,7 +194,7 @@ Forms PresentParticiple(const std::string& nominative, const std::string& obliqu
 
 Forms PossumForms() {
     Forms forms;
-    for (Form form : Prefixed("", kSumIndicativeSubjunctive, SumSlots())) {
+    for (Form form : Prefixed("", SumIndicativeSubjunctive(), SumSlots())) {
         if (form.marked[0] != 'e') {
             form.marked = "pos" + form.marked;
         } else if (form.marked.rfind("ess", 0) == 0) {
@@ -160,8 +220,9 @@ Forms SumVerb(const Parts& parts) {
     } else {
         const std::string consonantPrefix = Prefix(parts[0], "sum", "the present");
         const std::string vowelPrefix = Prefix(parts[1], "esse", "the infinitive");
-        Forms plain = Prefixed("", kSumIndicativeSubjunctive, SumSlots());
-        Append(plain, Prefixed("", kSumImperative, ImperativeSlots()));
+        Forms plain = Prefixed("", SumIndicativeSubjunctive(), SumSlots());
+        Append(plain, Prefixed("", EndingsBySlot(kSumImperative, ImperativeSlots(), "sum"),
+                               ImperativeSlots()));
         for (Form& form : plain) {
             form.marked = (form.marked[0] == 'e' ? vowelPrefix : consonantPrefix) + form.marked;
             forms.push_back(std::move(form));
@@ -189,19 +250,19 @@ Forms EoVerb(const Parts& parts, Transitivity t) {
     RequireParts(parts, 4, 4, "present, infinitive, perfect, supine");
     const std::string prefix = Prefix(parts[0], "eo", "the present");
     RequireInfinitive(parts[1], prefix + "ire");
-    Forms forms = Prefixed(prefix, kEoActive, ActiveSlots());
-    const Forms passive = Prefixed(prefix, kEoPassive, PassiveSlots(Voice::Pass));
+    Forms forms = Prefixed(prefix, EndingsBySlot(kEoActive, ActiveSlots(), "eo"), ActiveSlots());
+    const Forms passive =
+        Prefixed(prefix, EndingsBySlot(kEoPassive, PassiveSlots(Voice::Pass), "eo"),
+                 PassiveSlots(Voice::Pass));
     Append(forms, t == Transitivity::Transitive ? passive : Impersonal(passive));
     Append(forms, PresentParticiple(prefix + "i~ens", prefix + "eunt"));
     Append(forms, prefix + "eund", "~i ~o um ~o", GerundSlots());
-    if (t == Transitivity::Transitive) {
-        Append(forms, Gerundive(prefix + "eundus"));
-    }
+    Append(forms, Gerundive(prefix + "eundus", t));
     const std::string& perfect = parts[2];
     AppendPerfect(forms, perfect);
-    if (perfect != "-" && EndsWith(perfect, "ii")) {
-        // ii and ivi stand side by side in eo and its compounds.
-        Append(forms, PerfectSystem(Cut(perfect, "i", "the perfect") + "v~i", ""));
+    if (prefix.empty() && perfect != "-" && EndsWith(perfect, "ii")) {
+        // eo has ~iv~i beside i~i; its compounds have -i~i only (redi~i, peri~i; A&G 203.b).
+        Append(forms, PerfectSystem("~iv~i", ""));
     }
     AppendSupine(forms, parts[3], t);
     return forms;
@@ -211,8 +272,10 @@ Forms FeroVerb(const Parts& parts) {
     RequireParts(parts, 4, 4, "present, infinitive, perfect, supine");
     const std::string prefix = Prefix(parts[0], "fero", "the present");
     RequireInfinitive(parts[1], prefix + "ferre");
-    Forms forms = Prefixed(prefix, kFeroActive, ActiveSlots());
-    Append(forms, Prefixed(prefix, kFeroPassive, PassiveSlots(Voice::Pass)));
+    Forms forms =
+        Prefixed(prefix, EndingsBySlot(kFeroActive, ActiveSlots(), "fero"), ActiveSlots());
+    Append(forms, Prefixed(prefix, EndingsBySlot(kFeroPassive, PassiveSlots(Voice::Pass), "fero"),
+                           PassiveSlots(Voice::Pass)));
     Append(forms, PresentParticiple(prefix + "fer~ens", prefix + "ferent"));
     Append(forms, prefix + "ferend", "~i ~o um ~o", GerundSlots());
     Append(forms, Gerundive(prefix + "ferendus"));
@@ -231,15 +294,15 @@ Forms VoloVerb(std::string_view base, const Parts& parts) {
     if (base == "volo") {
         RequireInfinitive(parts[1], "velle");
         forms = ParseAnalysed(kVoloPresent);
-        Append(forms, Prefixed("", kVolo, ActiveSlots()));
+        Append(forms, Prefixed("", EndingsBySlot(kVolo, ActiveSlots(), "volo"), ActiveSlots()));
         Append(forms, PresentParticiple("vol~ens", "volent"));
     } else if (base == "nolo") {
         RequireInfinitive(parts[1], "nolle");
-        forms = Prefixed("", kNolo, ActiveSlots());
+        forms = Prefixed("", EndingsBySlot(kNolo, ActiveSlots(), "nolo"), ActiveSlots());
         Append(forms, PresentParticiple("n~ol~ens", "n~olent"));
     } else {
         RequireInfinitive(parts[1], "malle");
-        forms = Prefixed("", kMalo, ActiveSlots());
+        forms = Prefixed("", EndingsBySlot(kMalo, ActiveSlots(), "malo"), ActiveSlots());
     }
     AppendPerfect(forms, parts[2]);
     return forms;
@@ -249,7 +312,8 @@ Forms FioVerb(const Parts& parts) {
     RequireParts(parts, 3, 3, "present, infinitive, perfect participle");
     const std::string prefix = Prefix(parts[0], "fio", "the present");
     RequireInfinitive(parts[1], prefix + "fieri");
-    Forms forms = Prefixed(prefix, kFio, ActiveSlots(Voice::Pass));
+    Forms forms = Prefixed(prefix, EndingsBySlot(kFio, ActiveSlots(Voice::Pass), "fio"),
+                           ActiveSlots(Voice::Pass));
     if (parts[2] != "-") {
         Append(forms, Participle(parts[2], Tense::Perf, Voice::Pass));
     }

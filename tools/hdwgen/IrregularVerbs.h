@@ -10,8 +10,8 @@ namespace quarvel::hdwgen {
 // perfect and an optional future participle.
 Forms SumVerb(const Parts& parts);
 
-// Every form of eo or a compound (adeo, redeo, queo) from present, infinitive, perfect, supine;
-// intransitive: impersonal passive only (itur, itum), no declined participle or gerundive.
+// Every form of eo or a compound (redeo, pereo) from present, infinitive, perfect, supine; eo
+// alone has ~iv~i beside i~i (A&G 203.b). Intransitive: impersonal passive only (itur, itum est, eundum est), nothing declined.
 Forms EoVerb(const Parts& parts, Transitivity t = Transitivity::Transitive);
 
 // Every form of fero or a compound (aufero, confero) from present, infinitive, perfect, supine.

@@ -110,6 +110,19 @@ void AppendTable(Forms& forms, const std::string& stem, const CaseTable& table) 
     Append(forms, stem, table.endings, table.slots);
 }
 
+// A noun of the second declension in -ius or -ium has its genitive in a single -~i beside -i~i
+// (f~il~i, cons~il~i; A&G 49.b).
+void AppendSingleIGenitive(Forms& forms, Declension declension, const std::string& nominative,
+                           const std::string& stem) {
+    const bool iStem = EndsWith(nominative, "ius") || EndsWith(nominative, "ium");
+    if (declension != Declension::Second || !iStem || !EndsWith(stem, "i")) {
+        return;
+    }
+    Slot genitive = NounSlot(Number::Sg);
+    genitive.grammaticalCase = Case::Gen;
+    forms.push_back({Cut(stem, "i", "the stem") + "~i", genitive});
+}
+
 // True for a noun in -ius whose vocative is -~i: the proper names (L~uc~i) and f~ilius, genius;
 // the others (n~untius) have -ie.
 bool ContractsVocative(const std::string& nominative) {
@@ -170,6 +183,7 @@ Forms DeclineNoun(Declension declension, const Parts& parts, FourthPlural fourth
         AppendEach(forms, genitive, CaseSlots(sg, {Gen, Dat}));
     }
     AppendTable(forms, stem, SingularTable(declension, neuter));
+    AppendSingleIGenitive(forms, declension, nominative, stem);
     if (neuter) {
         AppendEach(forms, nominative, CaseSlots(sg, {Acc}));
     }

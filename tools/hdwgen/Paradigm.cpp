@@ -266,6 +266,20 @@ Words Joined(const Words& forms) {
 
 } // namespace
 
+// The forms of an adjective that is a superlative without a positive (ultimus, A&G 130.a): its
+// declined forms and adverbs of the positive are of the superlative.
+Forms AsSuperlative(Forms forms, const std::string& className) {
+    if (!IsAdjectiveClass(className)) {
+        throw ParadigmError("sup is only for adj12 and adj3");
+    }
+    for (Form& form : forms) {
+        if (form.slot.degree == Degree::Positive && form.slot.mood == Mood::None) {
+            form.slot.degree = Degree::Sup;
+        }
+    }
+    return forms;
+}
+
 Forms FormsOf(const SourceLine& line) {
     const auto found = Generators().find(line.className);
     if (found == Generators().end()) {
@@ -285,6 +299,8 @@ Forms FormsOf(const SourceLine& line) {
     for (const Modifier& modifier : line.modifiers) {
         if (modifier.name == "voc") {
             forms = WithVocative(forms, modifier, line.className);
+        } else if (modifier.name == "sup") {
+            forms = AsSuperlative(forms, line.className);
         }
     }
     for (const Modifier& modifier : line.modifiers) {

@@ -110,6 +110,8 @@ Forms PronounForms(const Parts& parts) {
     if (name == "quis") {
         forms = ParseAnalysed("quis=nom.sg.m,nom.sg.f quid=nom.sg.n,acc.sg.n");
         Append(forms, ParseAnalysed(kQui));
+        // The indefinite quis (si qua, ne qua) has qua beside quae (A&G 149).
+        Append(forms, ParseAnalysed("qua=nom.sg.f,nom.pl.n,acc.pl.n"));
     } else if (name == "quisque") {
         forms = ParseAnalysed("quisque=nom.sg.m,nom.sg.f quidque=nom.sg.n,acc.sg.n "
                               "quicque=nom.sg.n,acc.sg.n");

@@ -1,30 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Slot.h"
 
-#include <array>
+#include "Vocabulary.h"
 
 namespace quarvel::hdwgen {
 
 namespace {
 
-// The words of each field, indexed by the enumerator's value; the first (None) is no word.
-constexpr std::array<std::string_view, 4> kPersons = {"", "1", "2", "3"};
-constexpr std::array<std::string_view, 8> kCases = {"",    "nom", "gen", "dat",
-                                                    "acc", "abl", "voc", "loc"};
-constexpr std::array<std::string_view, 3> kNumbers = {"", "sg", "pl"};
-constexpr std::array<std::string_view, 4> kGenders = {"", "m", "f", "n"};
-constexpr std::array<std::string_view, 7> kPartsOfSpeech = {"",       "adv", "prep",  "conj",
-                                                            "interj", "num", "indecl"};
-constexpr std::array<std::string_view, 3> kDegrees = {"", "comp", "sup"};
-constexpr std::array<std::string_view, 7> kTenses = {"",     "pres", "impf", "fut",
-                                                     "perf", "plup", "futp"};
-constexpr std::array<std::string_view, 4> kVoices = {"", "act", "pass", "dep"};
-constexpr std::array<std::string_view, 9> kMoods = {"",     "ind", "subj", "impv",  "inf",
-                                                    "part", "ger", "gerv", "supine"};
+using grammar::Field;
 
-template <typename E, std::size_t N>
-void AddWord(std::string& out, const std::array<std::string_view, N>& words, E value) {
-    const std::string_view word = words[static_cast<std::size_t>(value)];
+// The word of a field's enumerator: the enumerators count the field's words of the vocabulary
+// from 1, and 0 (None, or the positive degree) is no word.
+template <typename E> std::string_view WordOf(Field field, E value) {
+    return grammar::WordAt(field, static_cast<std::size_t>(value));
+}
+
+void AddWord(std::string& out, std::string_view word) {
     if (!word.empty()) {
         if (!out.empty()) {
             out += ' ';
@@ -33,24 +24,29 @@ void AddWord(std::string& out, const std::array<std::string_view, N>& words, E v
     }
 }
 
-// Sets field to the enumerator whose word is word; false when no word of words is it.
-template <typename E, std::size_t N>
-bool Assign(std::string_view word, const std::array<std::string_view, N>& words, E& field) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (words[i] == word) {
-            field = static_cast<E>(i);
-            return true;
-        }
-    }
-    return false;
+template <typename E> void Set(E& member, std::size_t place) {
+    member = static_cast<E>(place);
 }
 
+// Sets the field of slot that word names; false when word is not of the vocabulary.
 bool AssignWord(std::string_view word, Slot& slot) {
-    return Assign(word, kPersons, slot.person) || Assign(word, kCases, slot.grammaticalCase) ||
-           Assign(word, kNumbers, slot.number) || Assign(word, kGenders, slot.gender) ||
-           Assign(word, kPartsOfSpeech, slot.partOfSpeech) || Assign(word, kDegrees, slot.degree) ||
-           Assign(word, kTenses, slot.tense) || Assign(word, kVoices, slot.voice) ||
-           Assign(word, kMoods, slot.mood);
+    const grammar::VocabularyWord* row = grammar::FindWord(word);
+    if (row == nullptr) {
+        return false;
+    }
+    const std::size_t place = *grammar::PlaceOf(word);
+    switch (row->field) {
+    case Field::Person: Set(slot.person, place); break;
+    case Field::Case: Set(slot.grammaticalCase, place); break;
+    case Field::Number: Set(slot.number, place); break;
+    case Field::Gender: Set(slot.gender, place); break;
+    case Field::PartOfSpeech: Set(slot.partOfSpeech, place); break;
+    case Field::Degree: Set(slot.degree, place); break;
+    case Field::Tense: Set(slot.tense, place); break;
+    case Field::Voice: Set(slot.voice, place); break;
+    case Field::Mood: Set(slot.mood, place); break;
+    }
+    return true;
 }
 
 int Rank(auto value) {
@@ -61,15 +57,15 @@ int Rank(auto value) {
 
 std::string SlotWords(const Slot& slot) {
     std::string out;
-    AddWord(out, kPersons, slot.person);
-    AddWord(out, kCases, slot.grammaticalCase);
-    AddWord(out, kNumbers, slot.number);
-    AddWord(out, kGenders, slot.gender);
-    AddWord(out, kPartsOfSpeech, slot.partOfSpeech);
-    AddWord(out, kDegrees, slot.degree);
-    AddWord(out, kTenses, slot.tense);
-    AddWord(out, kVoices, slot.voice);
-    AddWord(out, kMoods, slot.mood);
+    AddWord(out, WordOf(Field::Person, slot.person));
+    AddWord(out, WordOf(Field::Case, slot.grammaticalCase));
+    AddWord(out, WordOf(Field::Number, slot.number));
+    AddWord(out, WordOf(Field::Gender, slot.gender));
+    AddWord(out, WordOf(Field::PartOfSpeech, slot.partOfSpeech));
+    AddWord(out, WordOf(Field::Degree, slot.degree));
+    AddWord(out, WordOf(Field::Tense, slot.tense));
+    AddWord(out, WordOf(Field::Voice, slot.voice));
+    AddWord(out, WordOf(Field::Mood, slot.mood));
     return out;
 }
 

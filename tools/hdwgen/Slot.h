@@ -10,8 +10,9 @@
 
 namespace quarvel::hdwgen {
 
-// The closed vocabulary of the form file: what a form of a paradigm is. Each field has its words
-// (see SlotWords); None is a field the form does not have.
+// The closed vocabulary of the form file: what a form of a paradigm is. Each enumerator after
+// None stands for the word of the grammar's vocabulary at its place in the field (Case::Gen is
+// the field's second word, "gen"); None is a field the form does not have.
 enum class Case : std::uint8_t { None, Nom, Gen, Dat, Acc, Abl, Voc, Loc };
 enum class Number : std::uint8_t { None, Sg, Pl };
 enum class Gender : std::uint8_t { None, M, F, N };

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 7> kModifierNames = {"also", "not", "keep
                                                             "adv",  "pos", "voc"};
 
 // The modifiers that are a single word without a colon.
-constexpr std::array<std::string_view, 3> kFlagNames = {"intr", "ubus", "sg"};
+constexpr std::array<std::string_view, 4> kFlagNames = {"intr", "ubus", "sg", "sup"};
 
 class LineError : public std::runtime_error {
 public:

@@ -17,9 +17,9 @@ struct Ending {
     Slot slot;
 };
 
-std::vector<Ending> PerfectEndings() {
+std::vector<Ending> PairedPerfectEndings() {
     Forms list;
-    Append(list, "", kPerfectEndings, PerfectSlots());
+    Append(list, "", PerfectEndings(), PerfectSlots());
     std::vector<Ending> endings;
     for (Form& form : list) {
         endings.push_back({std::move(form.marked), form.slot});
@@ -35,9 +35,9 @@ void AppendContracted(Forms& forms, const std::string& stem) {
     // The perfect of e~o is i~i: its stem is the i alone.
     const std::string shorter =
         (Unmarked(stem) == "i" ? std::string() : Cut(stem, "i", "the perfect stem")) + "~";
-    for (const Ending& ending : PerfectEndings()) {
+    for (const Ending& ending : PairedPerfectEndings()) {
         if (Unmarked(ending.text).rfind("is", 0) == 0) {
-            forms.push_back({shorter + ending.text, ending.slot});
+            forms.push_back({shorter + ending.text, ending.slot, true});
         }
     }
 }
@@ -85,9 +85,7 @@ Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transit
                      true, DeclinedSlot(Degree::Positive, Tense::Pres, Voice::Act, Mood::Part));
     const std::string gerund = stem + std::string(endings.gerundStem);
     Append(forms, gerund, "~i ~o um ~o", GerundSlots());
-    if (t == Transitivity::Transitive) {
-        Append(forms, Gerundive(gerund + "us"));
-    }
+    Append(forms, Gerundive(gerund + "us", t));
     return forms;
 }
 
@@ -95,23 +93,23 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
     const std::string stem = Cut(perfect, "i", "the perfect");
     const std::string plain = Unmarked(stem);
     Forms forms;
-    Append(forms, stem, kPerfectEndings, PerfectSlots());
+    Append(forms, stem, PerfectEndings(), PerfectSlots());
     const bool ownV = plain == Unmarked(presentStem);
     if (!ownV && plain.size() >= 2 && EndsWith(stem, "v") &&
         IsShortVowel(plain[plain.size() - 2])) {
         const std::string shorter = Cut(stem, "v", "the perfect stem");
-        for (const Ending& ending : PerfectEndings()) {
+        for (const Ending& ending : PairedPerfectEndings()) {
             const std::string bare = Unmarked(ending.text);
             const bool before = bare.rfind("is", 0) == 0 || bare.rfind("er", 0) == 0;
             if (before && bare != "ere") {
-                forms.push_back({shorter + WithoutFirstLetter(ending.text), ending.slot});
+                forms.push_back({shorter + WithoutFirstLetter(ending.text), ending.slot, true});
             }
         }
     }
     if (!ownV && EndsWith(stem, "iv")) {
         // audiv- loses its v; the i before a vowel is short: audi~i, audi~erunt.
         const std::string shorter = ShortenedEnd(Cut(stem, "v", "the perfect stem"));
-        Append(forms, shorter, kPerfectEndings, PerfectSlots());
+        Append(forms, shorter, PerfectEndings(), PerfectSlots());
         AppendContracted(forms, shorter);
     }
     AppendContracted(forms, stem);
@@ -120,10 +118,7 @@ Forms PerfectSystem(const std::string& perfect, const std::string& presentStem) 
 
 Forms SupineSystem(const std::string& supine, Transitivity t) {
     const std::string stem = Cut(supine, "um", "the supine");
-    Forms forms;
-    if (t == Transitivity::Transitive) {
-        forms = Participle(stem + "us", Tense::Perf, Voice::Pass);
-    }
+    Forms forms = PerfectPassiveParticiple(stem + "us", t);
     Append(forms, FutureParticiple(stem + "~urus"));
     Append(forms, Supines(stem));
     return forms;
@@ -132,6 +127,33 @@ Forms SupineSystem(const std::string& supine, Transitivity t) {
 Forms Participle(const std::string& nominative, Tense tense, Voice voice) {
     return DeclineFirstSecond(nominative, Cut(nominative, "us", "the participle"),
                               DeclinedSlot(Degree::Positive, tense, voice, Mood::Part));
+}
+
+namespace {
+
+// The neuter nominative singular alone of a declined participle or gerundive: the impersonal
+// passive of an intransitive verb (ventum est, eundum est).
+Forms NeuterNominative(const Forms& declined) {
+    Forms forms;
+    for (const Form& form : declined) {
+        if (form.slot.grammaticalCase == Case::Nom && form.slot.number == Number::Sg &&
+            form.slot.gender == Gender::N) {
+            forms.push_back(form);
+        }
+    }
+    return forms;
+}
+
+} // namespace
+
+Forms PerfectPassiveParticiple(const std::string& nominative, Transitivity t) {
+    const Forms declined = Participle(nominative, Tense::Perf, Voice::Pass);
+    return t == Transitivity::Transitive ? declined : NeuterNominative(declined);
+}
+
+Forms Gerundive(const std::string& nominative, Transitivity t) {
+    const Forms declined = Gerundive(nominative);
+    return t == Transitivity::Transitive ? declined : NeuterNominative(declined);
 }
 
 Forms FutureParticiple(const std::string& nominative) {

@@ -27,8 +27,8 @@ Forms PresentParticipleAndGerund(Conjugation c, const std::string& stem, Transit
 // root (m~ov~i from mov-).
 Forms PerfectSystem(const std::string& perfect, const std::string& presentStem);
 
-// The perfect passive participle (when transitive), future active participle and supines from
-// the supine (am~atum).
+// The perfect passive participle (of an intransitive verb its neuter nominative singular alone,
+// the impersonal ventum), future active participle and supines from the supine (am~atum).
 Forms SupineSystem(const std::string& supine, Transitivity t);
 
 // A participle in -us declined in full, its slots of tense and voice.
@@ -42,6 +42,14 @@ Forms Supines(const std::string& stem);
 
 // The gerundive (amandus) declined in full.
 Forms Gerundive(const std::string& nominative);
+
+// The perfect passive participle declined in full; of an intransitive verb (t) only its neuter
+// nominative singular, the impersonal passive (pugn~atum est, A&G 208).
+Forms PerfectPassiveParticiple(const std::string& nominative, Transitivity t);
+
+// The gerundive declined in full; of an intransitive verb only its neuter nominative singular,
+// the impersonal (eundum est, A&G 500).
+Forms Gerundive(const std::string& nominative, Transitivity t);
 
 // The third person singular passive forms and the infinitive among passive forms.
 Forms Impersonal(const Forms& passive);

@@ -114,6 +114,30 @@ std::string EndingsFor(Conjugation c, const std::string& infinitive, bool active
 
 } // namespace
 
+// The forms that the fourth part gives: from a supine, the perfect passive participle, the
+// future participle (unless the verb gives its own) and the supines; a future participle in
+// -urus alone; a perfect participle in -us with the future participle built on it and no supine
+// (coeptus of coep~i, A&G 205).
+void AppendSupineParts(Forms& forms, const std::string& supine, bool ownFuture, Transitivity t) {
+    if (supine == "-") {
+        return;
+    }
+    if (EndsWith(supine, "urus")) {
+        AppendFutureParticiple(forms, supine);
+        return;
+    }
+    const bool participle = EndsWith(supine, "us");
+    const std::string stem = participle ? Cut(supine, "us", "the perfect participle")
+                                        : Cut(supine, "um", "the supine");
+    Append(forms, PerfectPassiveParticiple(stem + "us", t));
+    if (!ownFuture) {
+        Append(forms, FutureParticiple(stem + "~urus"));
+    }
+    if (!participle) {
+        Append(forms, Supines(stem));
+    }
+}
+
 Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
     RequireParts(parts, 4, 5, "present, infinitive, perfect, supine, future participle");
     const std::string& present = parts[0];
@@ -136,23 +160,7 @@ Forms ActiveVerb(Conjugation c, const Parts& parts, Transitivity t) {
     if (perfect != "-") {
         Append(forms, PerfectSystem(perfect, stem));
     }
-    const bool supineIsParticiple = EndsWith(supine, "urus");
-    if (supine != "-" && !supineIsParticiple) {
-        Forms supineForms = SupineSystem(supine, t);
-        if (parts.size() == 5) {
-            // A future participle of its own replaces the one built on the supine.
-            const std::string supineStem = Cut(supine, "um", "the supine");
-            supineForms.clear();
-            if (t == Transitivity::Transitive) {
-                supineForms = Participle(supineStem + "us", Tense::Perf, Voice::Pass);
-            }
-            Append(supineForms, Supines(supineStem));
-        }
-        Append(forms, supineForms);
-    }
-    if (supineIsParticiple) {
-        AppendFutureParticiple(forms, supine);
-    }
+    AppendSupineParts(forms, supine, parts.size() == 5, t);
     if (parts.size() == 5) {
         AppendFutureParticiple(forms, parts[4]);
     }

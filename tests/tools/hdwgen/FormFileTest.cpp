@@ -87,6 +87,63 @@ const MarkedRow kMarked[] = {
     {"first declension ablative singular", "rosa, | n1 | rosa rosae f", "ros~a abl sg"},
     {"second declension vocative", "dominus, | n2 | dominus domin~i m", "domine voc sg"},
     {"second declension -ius vocative", "f~ilius, | n2 | f~ilius f~ili~i m", "f~il~i voc sg"},
+    {"-ius: genitive in -i~i", "f~ilius, | n2 | f~ilius f~ili~i m", "f~ili~i gen sg"},
+    {"-ius: genitive in a single -~i", "f~ilius, | n2 | f~ilius f~ili~i m", "f~il~i gen sg"},
+    {"proper name in -ius: genitive in -~i", "L~ucius, | n2 | L~ucius L~uci~i m | sg",
+     "L~uc~i gen sg"},
+    {"G~aius: genitive G~a~i", "G~aius, | n2 | G~aius G~ai~i m | sg", "G~a~i gen sg"},
+    {"-ium: genitive in -~i", "c~onsilium, | n2 | c~onsilium c~onsili~i n", "c~onsil~i gen sg"},
+    {"intransitive: impersonal third singular", "pugn~o, | v1 | pugn~o pugn~are pugn~av~i pugn~atum | intr",
+     "pugn~atur 3 sg pres pass ind"},
+    {"intransitive: impersonal perfect participle",
+     "pugn~o, | v1 | pugn~o pugn~are pugn~av~i pugn~atum | intr", "pugn~atum nom sg n perf pass part"},
+    {"intransitive: ventum", "veni~o, | v4 | veni~o ven~ire v~en~i ventum | intr",
+     "ventum nom sg n perf pass part"},
+    {"intransitive: m~ansum", "mane~o, | v2 | mane~o man~ere m~ans~i m~ansum | intr",
+     "m~ansum nom sg n perf pass part"},
+    {"intransitive: c~asum", "cad~o, | v3 | cad~o cadere cecid~i c~asum | intr",
+     "c~asum nom sg n perf pass part"},
+    {"intransitive e~o: itum", "e~o, | eo | e~o ~ire i~i itum | intr", "itum nom sg n perf pass part"},
+    {"intransitive e~o: ~itur", "e~o, | eo | e~o ~ire i~i itum | intr", "~itur 3 sg pres pass ind"},
+    {"intransitive e~o: eundum", "e~o, | eo | e~o ~ire i~i itum | intr", "eundum nom sg n gerv"},
+    {"intransitive rede~o: reditum", "rede~o, | eo | rede~o red~ire redi~i reditum | intr",
+     "reditum nom sg n perf pass part"},
+    {"intransitive: latendum", "late~o, | v2 | late~o lat~ere latu~i - | intr",
+     "latendum nom sg n gerv"},
+    {"amplius: a comparative adverb", "amplius, | forms | amplius=adv.comp", "amplius adv comp"},
+    {"tantum: an adverb as well",
+     "tantus, | adj12 | tantus tanta tantum | comp: - | adv: - | also: tantum=adv", "tantum adv"},
+    {"s~olum: an adverb as well", "s~olus, | pronadj | s~olus s~ola s~olum | also: s~olum=adv",
+     "s~olum adv"},
+    {"posterus: posterior", "posterus, | adj12 | posterus postera posterum | comp: posterior postr~emus",
+     "posterior nom sg m comp"},
+    {"posterus: postr~emus",
+     "posterus, | adj12 | posterus postera posterum | comp: posterior postr~emus",
+     "postr~emus nom sg m sup"},
+    {"deus: genitive plural deum",
+     "deus, | n2 | deus de~i m | voc: deus | also: deum=gen.pl", "deum gen pl"},
+    {"v~is: accusative plural v~ir~is", "v~is, | forms | v~is=nom.sg,gen.sg v~ir~is=acc.pl",
+     "v~ir~is acc pl"},
+    {"v~is: genitive singular v~is", "v~is, | forms | v~is=nom.sg,gen.sg v~ir~is=acc.pl",
+     "v~is gen sg"},
+    {"e~o: ~iv~i with its long i", "e~o, | eo | e~o ~ire i~i itum | intr", "~iv~i 1 sg perf act ind"},
+    {"e~o: ~ivisse with its long i", "e~o, | eo | e~o ~ire i~i itum | intr", "~ivisse perf act inf"},
+    {"quis: indefinite qua", "quis, | pron | quis", "qua nom sg f"},
+    {"quis: indefinite qua of the neuter plural", "quis, | pron | quis", "qua acc pl n"},
+    {"alter: alter~ius", "alter, | pronadj | alter altera alterum", "alter~ius gen sg m"},
+    {"coorior: cooritur as orior", "coorior, | dep3io | coorior coor~i coortus coorit~urus | not: coori | also: coor~ir~i=pres.dep.inf", "cooritur 3 sg pres dep ind"},
+    {"coorior: coorere as orior", "coorior, | dep3io | coorior coor~i coortus coorit~urus | not: coori | also: coor~ir~i=pres.dep.inf", "coorere 2 sg pres dep impv"},
+    {"coorior: the infinitive coor~ir~i", "coorior, | dep3io | coorior coor~i coortus coorit~urus | not: coori | also: coor~ir~i=pres.dep.inf", "coor~ir~i pres dep inf"},
+    {"ing~ens: ablative ingent~i", "ing~ens, | adj3 | ing~ens ingentis | adv: - | not: ingente",
+     "ingent~i abl sg m"},
+    {"coep~i: coeptum is the participle", "coep~i, | v3 | - - coep~i coeptus",
+     "coeptum nom sg n perf pass part"},
+    {"ultimus: a superlative", "ultimus, | adj12 | ultimus ultima ultimum | comp: - | sup",
+     "ultimus nom sg m sup"},
+    {"ultimus: its adverb a superlative",
+     "ultimus, | adj12 | ultimus ultima ultimum | comp: - | adv: ultim~o | sup", "ultim~o adv sup"},
+    {"intransitive: serviendum", "servi~o, | v4 | servi~o serv~ire serv~iv~i serv~itum | intr",
+     "serviendum nom sg n gerv"},
     {"second declension neuter plural", "bellum, | n2 | bellum bell~i n", "bella acc pl"},
     {"third declension dative", "r~ex, | n3 | r~ex r~egis m", "r~eg~i dat sg"},
     {"third declension i-stem accusative in -is", "c~ivis, | n3i | c~ivis c~ivis c",
@@ -238,6 +295,14 @@ const AbsentRow kAbsent[] = {
      "gen sg m comp"},
     {"intransitive verb: no personal passive", "veni~o, | v4 | veni~o ven~ire v~en~i ventum | intr",
      "1 sg pres pass ind"},
+    {"intransitive verb: no declined perfect participle",
+     "veni~o, | v4 | veni~o ven~ire v~en~i ventum | intr", "acc sg m perf pass part"},
+    {"intransitive verb: no declined gerundive",
+     "veni~o, | v4 | veni~o ven~ire v~en~i ventum | intr", "gen sg m gerv"},
+    {"intransitive verb: no plural gerundive", "e~o, | eo | e~o ~ire i~i itum | intr",
+     "nom pl n gerv"},
+    {"coep~i: no supine", "coep~i, | v3 | - - coep~i coeptus", "acc supine"},
+    {"ultimus: no positive", "ultimus, | adj12 | ultimus ultima ultimum | comp: - | sup", "nom sg m"},
     {"pronominal adjective: no vocative", "~unus, | pronadj | ~unus ~una ~unum", "voc sg m"},
 };
 
@@ -259,6 +324,36 @@ TEST(FormFile, AFormOfSeveralSlotsHasALineForEachInGrammarOrder) {
     }
     EXPECT_EQ(rosae, (std::vector<std::string>{"rosae gen sg", "rosae dat sg", "rosae nom pl",
                                                "rosae voc pl"}));
+}
+
+// The lines of one marked form, in the file's order.
+std::vector<std::string> LinesOfForm(const std::string& source, const std::string& marked) {
+    std::vector<std::string> lines;
+    for (const std::string& line : FormLines(source)) {
+        if (line.starts_with(marked + " ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(FormFile, AContractedPerfectComesAfterTheCommonReadingOfItsForm) {
+    struct Row {
+        const char* name;
+        const char* source;
+        const char* marked;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"am~aris: present passive, then the contracted future perfect",
+         "am~o, | v1 | am~o am~are am~av~i am~atum\n", "am~aris",
+         {"am~aris 2 sg pres pass ind", "am~aris 2 sg futp act ind"}},
+        {"d~el~eris: present passive, then the contracted future perfect",
+         "d~ele~o, | v2 | d~ele~o d~el~ere d~el~ev~i d~el~etum\n", "d~el~eris",
+         {"d~el~eris 2 sg pres pass ind", "d~el~eris 2 sg futp act ind"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LinesOfForm(row.source, row.marked), row.lines) << row.name;
+    }
 }
 
 TEST(FormFile, EncliticFormsHaveNoLinesAndNotRemovesEveryLineOfAForm) {

@@ -43,18 +43,27 @@ void BuildNoun(TableBuilder& b) {
     }
 }
 
-void BuildAdjective(TableBuilder& b) {
-    b.table.kind = ParadigmKind::Adjective;
-    b.table.columns = {"m", "f", "n"};
-    DictionaryParts(b, {{.gramCase = "nom", .number = "sg", .gender = "m", .degree = "-"},
-                        {.gramCase = "nom", .number = "sg", .gender = "f", .degree = "-"},
-                        {.gramCase = "nom", .number = "sg", .gender = "n", .degree = "-"}});
+// The degrees ("-" the positive) that the headword has declined forms of.
+std::vector<std::string_view> DegreesOf(const TableBuilder& b) {
     std::vector<std::string_view> degrees;
     for (std::string_view degree : {"-", "comp", "sup"})
         if (std::any_of(b.Slots().begin(), b.Slots().end(), [degree](const Slot& s) {
                 return !s.gender.empty() && s.mood.empty() && FieldMatches(degree, s.degree);
             }))
             degrees.push_back(degree);
+    return degrees;
+}
+
+void BuildAdjective(TableBuilder& b) {
+    b.table.kind = ParadigmKind::Adjective;
+    b.table.columns = {"m", "f", "n"};
+    const std::vector<std::string_view> degrees = DegreesOf(b);
+    // Headed by the nominatives of its first degree: the positive, or a superlative's own
+    // (ultimus, ultima, ultimum).
+    const std::string_view first = degrees.empty() ? "-" : degrees.front();
+    DictionaryParts(b, {{.gramCase = "nom", .number = "sg", .gender = "m", .degree = first},
+                        {.gramCase = "nom", .number = "sg", .gender = "f", .degree = first},
+                        {.gramCase = "nom", .number = "sg", .gender = "n", .degree = first}});
     const bool adverbs = b.Has({.mood = "-", .other = "adv"});
     const bool titled = degrees.size() > 1 || adverbs;
     const bool locative = b.Has({.gramCase = "loc"});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParadigmTable.h"
 #include "MemoryFolder.h"
+#include "FormFile.h"
 #include "ParadigmFixtures.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,8 @@ TEST(ParadigmTableTest, EachTableIsHeadedAsADictionaryHeadsTheWord) {
          {"bonus", "bona", "bonum"}},
         {"adjective of one ending", fixtures::Felix, ParadigmKind::Adjective, {"fêlîx"}},
         {"pronoun", fixtures::Hic, ParadigmKind::Adjective, {"hic", "haec", "hoc"}},
+        {"a superlative without a positive", fixtures::Ultimus, ParadigmKind::Adjective,
+         {"ultimus", "ultima", "ultimum"}},
         {"verb", fixtures::Possum, ParadigmKind::Verb, {"possum", "posse", "potuî"}},
         {"indeclinable", fixtures::A, ParadigmKind::Other, {}},
     };
@@ -219,14 +222,15 @@ TEST(ParadigmTableTest, VerbsHaveTheirPrincipalPartsAndVoicesAcross) {
         {"third conjugation in -io", fixtures::Capio, {"capiô", "capere", "cêpî", "captum"},
          {"act", "pass"}},
         {"fourth conjugation", fixtures::Audio, {"audiô", "audîre", "audîvî", "audîtum"}, {"act"}},
-        {"deponent", fixtures::Hortor, {"hortor", "hortârî", "hortâtus"}, {"act", "dep"}},
-        {"semi-deponent", fixtures::Audeo, {"audeô", "audêre", "ausus"}, {"act", "dep"}},
+        {"deponent", fixtures::Hortor, {"hortor", "hortârî", "hortâtus sum"}, {"act", "dep"}},
+        {"semi-deponent", fixtures::Audeo, {"audeô", "audêre", "ausus sum"}, {"act", "dep"}},
         {"sum", fixtures::Sum, {"sum", "esse", "fuî", "futûrus"}, {"act"}},
         {"possum", fixtures::Possum, {"possum", "posse", "potuî"}, {"act"}},
         {"eo, two perfects", fixtures::Eo, {"eô", "îre", "iî / îvî", "itum"}, {"act", "pass"}},
         {"fero", fixtures::Fero, {"ferô", "ferre", "tulî", "lâtum"}, {"act", "pass"}},
         {"volo", fixtures::Volo, {"volô", "velle", "voluî"}, {"act"}},
-        {"fio", fixtures::Fio, {"fîô", "fierî", "factus"}, {"act", "pass"}},
+        {"fio, passive in meaning", fixtures::Fio, {"fîô", "fierî", "factus sum"}, {"pass"}},
+        {"nolo", fixtures::Nolo, {"nôlô", "nôlle", "nôluî"}, {"act"}},
     };
     for (const Row& row : rows) {
         const ParadigmTable table = BuildParadigm(Block(row.fixture), "");
@@ -288,8 +292,8 @@ TEST(ParadigmTableTest, VerbCellsHoldEachSlotsForms) {
          "ausus sum", false},
         {"fio's perfect", fixtures::Fio, "", {"perf", "subj", "1", "sg"}, "pass", "factus sim",
          false},
-        {"sum has its own future infinitive", fixtures::Sum, "", {"fut", "inf"}, "act", "fore",
-         false},
+        {"sum's future infinitive in two words and its own", fixtures::Sum, "fore",
+         {"fut", "inf"}, "act", "futûrus esse, fore", true},
         {"subjunctive", fixtures::Amo, "", {"impf", "subj", "1", "sg"}, "act", "amârem", false},
         {"imperative", fixtures::Amo, "", {"pres", "impv", "2", "pl"}, "act", "amâte", false},
         {"future imperative", fixtures::Amo, "", {"fut", "impv", "3", "sg"}, "act", "amâtô", false},
@@ -326,7 +330,25 @@ TEST(ParadigmTableTest, VerbCellsHoldEachSlotsForms) {
          "act", "es", true},
         {"sum, two imperfect subjunctives", fixtures::Sum, "", {"impf", "subj", "1", "sg"}, "act",
          "essem, forem", false},
-        {"sum, future infinitive", fixtures::Sum, "", {"fut", "inf"}, "act", "fore", false},
+        {"impersonal passive", fixtures::Pugno, "", {"pres", "ind", "3", "sg"}, "pass",
+         "pugnâtur", false},
+        {"impersonal perfect passive: the neuter with est", fixtures::Pugno, "",
+         {"perf", "ind", "3", "sg"}, "pass", "pugnâtum est", false},
+        {"impersonal pluperfect subjunctive", fixtures::Pugno, "", {"plup", "subj", "3", "sg"},
+         "pass", "pugnâtum esset", false},
+        {"no personal perfect passive", fixtures::Pugno, "", {"perf", "ind", "1", "sg"}, "pass",
+         "", false},
+        {"impersonal gerundive", fixtures::Pugno, "pugnandum", {"gerv"}, "pass", "pugnandum",
+         true},
+        {"nolo, second singular", fixtures::Nolo, "", pres2sg, "act", "nôn vîs", false},
+        {"nolo, third singular", fixtures::Nolo, "", {"pres", "ind", "3", "sg"}, "act",
+         "nôn vult", false},
+        {"nolo, second plural", fixtures::Nolo, "", {"pres", "ind", "2", "pl"}, "act",
+         "nôn vultis", false},
+        {"nolo, its own first plural", fixtures::Nolo, "nolumus", {"pres", "ind", "1", "pl"},
+         "act", "nôlumus", true},
+        {"nolo, no two words past the present", fixtures::Nolo, "", {"impf", "ind", "2", "sg"},
+         "act", "", false},
         {"possum", fixtures::Possum, "", {"pres", "ind", "2", "sg"}, "act", "potes", false},
         {"eo", fixtures::Eo, "", {"pres", "ind", "2", "sg"}, "act", "îs", false},
         {"eo, impersonal passive", fixtures::Eo, "", {"pres", "ind", "3", "sg"}, "pass", "îtur",
@@ -342,8 +364,8 @@ TEST(ParadigmTableTest, VerbCellsHoldEachSlotsForms) {
          false},
         {"volo, subjunctive", fixtures::Volo, "", {"pres", "subj", "1", "sg"}, "act", "velim",
          false},
-        {"fio", fixtures::Fio, "", {"pres", "ind", "3", "pl"}, "act", "fîunt", false},
-        {"fio, infinitive", fixtures::Fio, "fieri", {"pres", "inf"}, "act", "fierî", true},
+        {"fio", fixtures::Fio, "", {"pres", "ind", "3", "pl"}, "pass", "fîunt", false},
+        {"fio, infinitive", fixtures::Fio, "fieri", {"pres", "inf"}, "pass", "fierî", true},
     });
 }
 

@@ -2,7 +2,7 @@
 #include "ParadigmSlots.h"
 
 #include "VowelMarks.h"
-#include "WordAnalyses.h"
+#include "FormAnalysis.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,37 +11,39 @@ namespace quarvel::paradigm {
 
 namespace {
 
-constexpr std::string_view Degrees[] = {"comp", "sup"};
-constexpr std::string_view Tenses[] = {"pres", "impf", "fut", "perf", "plup", "futp"};
-constexpr std::string_view Moods[] = {"ind",  "subj", "impv", "inf",
-                                      "part", "ger",  "gerv", "supine"};
-
-template <std::size_t N> bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+// The member of slot that a word of field fills.
+std::string_view Slot::*MemberOf(grammar::Field field) {
+    using enum grammar::Field;
+    switch (field) {
+    case Person:
+        return &Slot::person;
+    case Case:
+        return &Slot::gramCase;
+    case Number:
+        return &Slot::number;
+    case Gender:
+        return &Slot::gender;
+    case Degree:
+        return &Slot::degree;
+    case Tense:
+        return &Slot::tense;
+    case Voice:
+        return &Slot::voice;
+    case Mood:
+        return &Slot::mood;
+    case PartOfSpeech:
+        break;
+    }
+    return &Slot::other;
 }
 
+// A word outside the vocabulary goes where the parts of speech go.
 Slot ToSlot(const FormAnalysis& analysis) {
     Slot slot;
     slot.form = analysis.form;
     for (const std::string& word : analysis.words) {
-        if (IsOneOf(word, Cases))
-            slot.gramCase = word;
-        else if (IsOneOf(word, Numbers))
-            slot.number = word;
-        else if (IsOneOf(word, Genders))
-            slot.gender = word;
-        else if (IsOneOf(word, Degrees))
-            slot.degree = word;
-        else if (IsOneOf(word, Persons))
-            slot.person = word;
-        else if (IsOneOf(word, Tenses))
-            slot.tense = word;
-        else if (IsOneOf(word, Voices))
-            slot.voice = word;
-        else if (IsOneOf(word, Moods))
-            slot.mood = word;
-        else
-            slot.other = word;
+        const grammar::VocabularyWord* row = grammar::FindWord(word);
+        slot.*(row == nullptr ? &Slot::other : MemberOf(row->field)) = word;
     }
     return slot;
 }

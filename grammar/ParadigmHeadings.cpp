@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParadigmHeadings.h"
 
+#include "Vocabulary.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,21 +16,10 @@ struct Title {
     std::string_view latin;
 };
 
+// The window's own words; the analysis words have their headings in the vocabulary.
 // clang-format off
 constexpr Title Titles[] = {
-    // the columns of nouns, adjectives and verbs
-    {"sg", "Singular", "Singularis"}, {"pl", "Plural", "Pluralis"},
-    {"m", "Masculine", "Masculinum"}, {"f", "Feminine", "Femininum"}, {"n", "Neuter", "Neutrum"},
-    {"act", "Active", "Activum"}, {"pass", "Passive", "Passivum"}, {"dep", "Deponent", "Deponens"},
-    {"form", "Form", "Forma"},
-    // the groups of rows
-    {"pos", "Positive", "Positivus"}, {"comp", "Comparative", "Comparativus"},
-    {"sup", "Superlative", "Superlativus"}, {"adv", "Adverbs", "Adverbia"},
-    {"ind", "Indicative", "Indicativus"}, {"subj", "Subjunctive", "Coniunctivus"},
-    {"impv", "Imperative", "Imperativus"}, {"inf", "Infinitives", "Infinitivi"},
-    {"part", "Participles", "Participia"}, {"ger", "Gerund", "Gerundium"},
-    {"gerv", "Gerundive", "Gerundivum"}, {"supine", "Supine", "Supinum"},
-    // the window's own words
+    {"form", "Form", "Forma"}, {"pos", "Positive", "Positivus"},
     {"parts", "Principal parts", "Partes principales"}, {"paradigm", "Paradigm", "Paradigma"},
     {"lookedup", "the word looked up", "verbum quaesitum"},
 };
@@ -37,6 +28,8 @@ constexpr Title Titles[] = {
 } // namespace
 
 std::string_view HeadingTitle(std::string_view word, std::int16_t language) {
+    if (const auto heading = grammar::Heading(word, language))
+        return *heading;
     const auto* row = std::find_if(std::begin(Titles), std::end(Titles),
                                    [word](const Title& t) { return t.word == word; });
     if (row == std::end(Titles))

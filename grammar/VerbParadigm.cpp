@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verb's table: voices across; the indicative and subjunctive by tense and person, the
-// imperatives, infinitives, participles, gerund, gerundive and supine down. The perfect system
-// of the passive and of a deponent is the perfect participle with a form of "sum", as the
-// grammars print it, wherever the headword has the participle and no form of its own there.
+// imperatives, infinitives, participles, gerund, gerundive and supine down. The cells that the
+// grammar prints in two words (ComposedForms) stand wherever the headword has no form of its
+// own there.
+#include "ComposedForms.h"
 #include "ParadigmSlots.h"
 
 #include <algorithm>
@@ -12,27 +13,6 @@
 namespace quarvel::paradigm {
 
 namespace {
-
-// The forms of "sum" that make the perfect system of the passive, marked.
-struct SumForms {
-    std::string_view tense, mood;
-    std::array<std::string_view, 6> forms; // 1 2 3 sg, 1 2 3 pl
-};
-constexpr SumForms Sum[] = {
-    {"perf", "ind", {"sum", "es", "est", "sumus", "estis", "sunt"}},
-    {"plup", "ind", {"eram", "er~as", "erat", "er~amus", "er~atis", "erant"}},
-    {"futp", "ind", {"er~o", "eris", "erit", "erimus", "eritis", "erunt"}},
-    {"perf", "subj", {"sim", "s~is", "sit", "s~imus", "s~itis", "sint"}},
-    {"plup", "subj", {"essem", "ess~es", "esset", "ess~emus", "ess~etis", "essent"}},
-};
-
-// The form of "sum" for a slot of the perfect system; empty for any other slot.
-std::string_view SumForm(std::string_view tense, std::string_view mood, std::size_t person) {
-    for (const SumForms& row : Sum)
-        if (row.tense == tense && row.mood == mood)
-            return row.forms[person];
-    return {};
-}
 
 // The first form of the slot, marked; empty when there is none.
 std::string_view FirstForm(const TableBuilder& b, const Want& want) {
@@ -71,8 +51,15 @@ bool HasPerfectParticiple(const TableBuilder& b) {
     return false;
 }
 
-// The cell of a finite slot: the headword's forms, or in the perfect system of the passive or
-// deponent, the participle with "sum".
+// The words of a finite slot as the form file writes them: "2 sg pres act ind".
+std::string SlotWords(std::string_view tense, std::string_view mood, std::size_t person,
+                      std::string_view number, std::string_view voice) {
+    return std::string(Persons[person]) + " " + std::string(number) + " " + std::string(tense) +
+           " " + std::string(voice) + " " + std::string(mood);
+}
+
+// The cell of a finite slot: the headword's forms; in the perfect system of the passive or
+// deponent, the participle with "sum"; else a cell the grammar makes of two words.
 ParadigmCell FiniteCell(const TableBuilder& b, std::string_view tense, std::string_view mood,
                         std::size_t person, std::string_view number, std::string_view voice) {
     ParadigmCell cell = b.Cell({.number = number,
@@ -80,19 +67,26 @@ ParadigmCell FiniteCell(const TableBuilder& b, std::string_view tense, std::stri
                                 .tense = tense,
                                 .voice = voice,
                                 .mood = mood});
-    const std::string_view sum = SumForm(tense, mood, person + (number == "pl" ? 3 : 0));
-    if (!cell.text.empty() || sum.empty() || voice == "act")
+    if (!cell.text.empty())
         return cell;
-    const std::string_view participle = PerfectParticiple(b, voice, number, person == 2);
-    if (participle.empty())
-        return cell;
-    return TableBuilder::Made(std::string(participle) + " " + std::string(sum));
+    const std::size_t personNumber = person + (number == "pl" ? 3 : 0);
+    if (voice != "act") {
+        const std::string_view participle = PerfectParticiple(b, voice, number, person == 2);
+        const std::string made = grammar::PerfectSystemForm(participle, tense, mood, personNumber);
+        return made.empty() ? cell : TableBuilder::Made(made);
+    }
+    const std::string_view present = FirstForm(
+        b, {.number = "sg", .person = "1", .tense = "pres", .voice = "act", .mood = "ind"});
+    const std::string_view made =
+        grammar::TwoWordCell(present, SlotWords(tense, mood, person, number, voice));
+    return made.empty() ? cell : TableBuilder::Made(made);
 }
 
 void Finite(TableBuilder& b, std::string_view mood, Words tenses) {
     bool titled = false;
     for (std::string_view tense : tenses) {
-        const bool made = !SumForm(tense, mood, 0).empty() && HasPerfectParticiple(b);
+        const bool made =
+            !grammar::PerfectSystemAuxiliary(tense, mood, 0).empty() && HasPerfectParticiple(b);
         if (!made && !b.Has({.tense = tense, .mood = mood}))
             continue;
         if (!titled)
@@ -135,31 +129,37 @@ void Imperatives(TableBuilder& b) {
     }
 }
 
-// An infinitive the grammars print in two words, where the headword has none of its own: the
-// perfect passive or deponent (participle and "esse"), the future active (future participle and
-// "esse") and the future passive (supine and "iri").
-std::string MadeInfinitive(const TableBuilder& b, std::string_view tense, std::string_view voice) {
-    std::string_view first;
-    std::string_view second = " esse";
-    if (tense == "perf" && voice != "act")
-        first = FirstForm(b, {.gramCase = "nom",
-                              .number = "sg",
-                              .gender = "m",
-                              .tense = "perf",
-                              .voice = voice,
-                              .mood = "part"});
-    else if (tense == "fut" && voice == "act")
-        first = FirstForm(b, {.gramCase = "nom",
-                              .number = "sg",
-                              .gender = "m",
-                              .tense = "fut",
-                              .voice = "act",
-                              .mood = "part"});
-    else if (tense == "fut" && voice == "pass") {
-        first = FirstForm(b, {.gramCase = "acc", .mood = "supine"});
-        second = " ~ir~i";
+// The participle or supine that makes a two-word infinitive of the tense and voice: the perfect
+// participle of the passive or deponent, the future participle of the active or deponent, the
+// supine for the future passive.
+std::string_view InfinitiveStem(const TableBuilder& b, std::string_view tense,
+                                std::string_view voice) {
+    if (tense == "fut" && voice == "pass")
+        return FirstForm(b, {.gramCase = "acc", .mood = "supine"});
+    if ((tense == "perf" && voice == "act") || (tense != "perf" && tense != "fut"))
+        return {};
+    return FirstForm(b, {.gramCase = "nom",
+                         .number = "sg",
+                         .gender = "m",
+                         .tense = tense,
+                         .voice = voice,
+                         .mood = "part"});
+}
+
+// The infinitive's cell: the headword's own forms; the future active or deponent made with
+// "esse" before them (futurus esse, fore), any other two-word infinitive only where the
+// headword has none of its own.
+ParadigmCell InfinitiveCell(const TableBuilder& b, std::string_view tense, std::string_view voice) {
+    ParadigmCell own = b.Cell({.tense = tense, .voice = voice, .mood = "inf"});
+    const std::string made = grammar::TwoWordInfinitive(InfinitiveStem(b, tense, voice), tense, voice);
+    if (made.empty() || (!own.text.empty() && (tense != "fut" || voice == "pass")))
+        return own;
+    ParadigmCell cell = TableBuilder::Made(made);
+    if (!own.text.empty()) {
+        cell.text += ", " + own.text;
+        cell.lookedUp = own.lookedUp;
     }
-    return first.empty() ? std::string() : std::string(first) + std::string(second);
+    return cell;
 }
 
 void Infinitives(TableBuilder& b) {
@@ -168,10 +168,7 @@ void Infinitives(TableBuilder& b) {
     for (std::string_view tense : {"pres", "perf", "fut"}) {
         std::vector<ParadigmCell> cells;
         for (const std::string& voice : b.table.columns) {
-            ParadigmCell cell = b.Cell({.tense = tense, .voice = voice, .mood = "inf"});
-            if (cell.text.empty())
-                if (const std::string made = MadeInfinitive(b, tense, voice); !made.empty())
-                    cell = TableBuilder::Made(made);
+            ParadigmCell cell = InfinitiveCell(b, tense, voice);
             any = any || !cell.text.empty();
             cells.push_back(std::move(cell));
         }
@@ -243,50 +240,49 @@ void VerbalNouns(TableBuilder& b) {
 }
 
 // The first form of the first of the choices that the headword has, its other forms of that
-// slot after a " / "; nothing when it has none.
-void AddPart(TableBuilder& b, std::initializer_list<Want> choices) {
+// slot after a " / "; a participle with "sum" after it. Nothing when it has none.
+void AddPart(TableBuilder& b, std::initializer_list<Want> choices, bool participle = false) {
     for (const Want& want : choices)
         if (b.Has(want)) {
             std::string text = b.Cell(want).text;
             for (std::size_t at; (at = text.find(", ")) != std::string::npos;)
                 text.replace(at, 2, " / ");
+            if (participle)
+                text = grammar::ParticiplePart(text);
             b.table.principalParts.push_back(std::move(text));
             return;
         }
 }
 
-// The first present, the present infinitive, the first perfect and the supine (or the perfect
-// or future participle); a deponent's first present, present infinitive and perfect
-// participle; without a perfect of its own, the perfect participle. A part the verb lacks is
-// left out.
+Want PerfectParticipleOf(std::string_view voice) {
+    return {.gramCase = "nom",
+            .number = "sg",
+            .gender = "m",
+            .tense = "perf",
+            .voice = voice,
+            .mood = "part"};
+}
+
+// The voice of the verb's first present: active, else deponent, else passive (fio).
+std::string_view PresentVoice(const TableBuilder& b) {
+    for (std::string_view voice : {"act", "dep", "pass"})
+        if (b.Has({.number = "sg", .person = "1", .tense = "pres", .voice = voice, .mood = "ind"}))
+            return voice;
+    return b.Has({.voice = "dep"}) ? "dep" : "act";
+}
+
+// As a grammar prints them: the first present, the present infinitive, the first perfect and
+// the supine (or the perfect or future participle); without a perfect of its own (a deponent, a
+// semi-deponent, fio), the perfect participle with "sum": vagor, vag~ar~i, vag~atus sum. A part
+// the verb lacks is left out.
 void PrincipalParts(TableBuilder& b) {
-    const bool deponent =
-        !b.Has({.number = "sg", .person = "1", .tense = "pres", .voice = "act", .mood = "ind"}) &&
-        b.Has({.voice = "dep"});
-    const std::string_view voice = deponent ? "dep" : "act";
+    const std::string_view voice = PresentVoice(b);
     const Want perfect{
         .number = "sg", .person = "1", .tense = "perf", .voice = "act", .mood = "ind"};
-    const Want deponentParticiple{.gramCase = "nom",
-                                  .number = "sg",
-                                  .gender = "m",
-                                  .tense = "perf",
-                                  .voice = "dep",
-                                  .mood = "part"};
     AddPart(b, {{.number = "sg", .person = "1", .tense = "pres", .voice = voice, .mood = "ind"}});
     AddPart(b, {{.tense = "pres", .voice = voice, .mood = "inf"}});
-    if (deponent) {
-        AddPart(b, {deponentParticiple});
-        return;
-    }
-    if (!b.Has(perfect)) {
-        // A semi-deponent's perfect, or a perfect that only a participle makes.
-        AddPart(b, {deponentParticiple,
-                    {.gramCase = "nom",
-                     .number = "sg",
-                     .gender = "m",
-                     .tense = "perf",
-                     .voice = "pass",
-                     .mood = "part"}});
+    if (voice != "act" || !b.Has(perfect)) {
+        AddPart(b, {PerfectParticipleOf("dep"), PerfectParticipleOf("pass")}, true);
         return;
     }
     AddPart(b, {perfect});

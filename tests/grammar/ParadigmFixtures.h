@@ -215,6 +215,14 @@ f~el~icia nom pl n
 f~el~icium gen pl n
 )";
 
+inline constexpr const char* Ultimus = R"(@ultimus,
+ultimus nom sg m sup
+ultima nom sg f sup
+ultimum nom sg n sup
+ultim~i gen sg m sup
+ultim~o adv sup
+)";
+
 inline constexpr const char* Hic = R"(@hic,
 hic nom sg m
 haec nom sg f
@@ -454,19 +462,42 @@ vol~ens nom sg n pres act part
 )";
 
 inline constexpr const char* Fio = R"(@f~i~o,
-f~i~o 1 sg pres act ind
-f~is 2 sg pres act ind
-fit 3 sg pres act ind
-f~imus 1 pl pres act ind
-f~itis 2 pl pres act ind
-f~iunt 3 pl pres act ind
-f~i~ebam 1 sg impf act ind
-fierem 1 sg impf act subj
-f~i 2 sg pres act impv
-fier~i pres act inf
+f~i~o 1 sg pres pass ind
+f~is 2 sg pres pass ind
+fit 3 sg pres pass ind
+f~imus 1 pl pres pass ind
+f~itis 2 pl pres pass ind
+f~iunt 3 pl pres pass ind
+f~i~ebam 1 sg impf pass ind
+fierem 1 sg impf pass subj
+f~i 2 sg pres pass impv
+fier~i pres pass inf
 factus nom sg m perf pass part
 facta nom sg f perf pass part
 factum nom sg n perf pass part
+)";
+
+// An intransitive verb, as the generator writes it: the impersonal passive only.
+inline constexpr const char* Pugno = R"(@pugn~o,
+pugn~o 1 sg pres act ind
+pugn~at 3 sg pres act ind
+pugn~atur 3 sg pres pass ind
+pugn~ar~i pres pass inf
+pugn~av~i 1 sg perf act ind
+pugn~atum nom sg n perf pass part
+pugnandum nom sg n gerv
+pugn~atum acc supine
+)";
+
+inline constexpr const char* Nolo = R"(@n~ol~o,
+n~ol~o 1 sg pres act ind
+n~olumus 1 pl pres act ind
+n~olunt 3 pl pres act ind
+n~ol~ebam 1 sg impf act ind
+n~olu~i 1 sg perf act ind
+n~olim 1 sg pres act subj
+n~ol~i 2 sg pres act impv
+n~olle pres act inf
 )";
 
 inline constexpr const char* A = R"(@~a,

@@ -5,6 +5,7 @@
 // analyses taken apart by kind of word, and the cells and rows made of them.
 
 #include "ParadigmTable.h"
+#include "Vocabulary.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,11 +16,12 @@ namespace quarvel::paradigm {
 
 using Words = std::initializer_list<std::string_view>;
 
-inline constexpr std::string_view Cases[] = {"nom", "gen", "dat", "acc", "abl", "voc", "loc"};
-inline constexpr std::string_view Numbers[] = {"sg", "pl"};
-inline constexpr std::string_view Genders[] = {"m", "f", "n"};
-inline constexpr std::string_view Persons[] = {"1", "2", "3"};
-inline constexpr std::string_view Voices[] = {"act", "pass", "dep"};
+// The words of the fields that the tables are laid out by, in the grammar's order.
+inline const std::vector<std::string_view> Cases = grammar::WordsOf(grammar::Field::Case);
+inline const std::vector<std::string_view> Numbers = grammar::WordsOf(grammar::Field::Number);
+inline const std::vector<std::string_view> Genders = grammar::WordsOf(grammar::Field::Gender);
+inline const std::vector<std::string_view> Persons = grammar::WordsOf(grammar::Field::Person);
+inline const std::vector<std::string_view> Voices = grammar::WordsOf(grammar::Field::Voice);
 
 // One analysis taken apart by kind of word; a kind the analysis has no word of is empty.
 struct Slot {
