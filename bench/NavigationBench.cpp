@@ -6,6 +6,7 @@
 #include "Limits.h"
 #include "Reading.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -58,6 +59,12 @@ struct Session {
 // beside it (qt-notes: setPlainText of 250 KB alone is about 5 ms), so even three times a read
 // of 0.3 ms is far below a frame; what the target guards against is a move that grows faster
 // than its bytes, such as one line end searched again for each line.
+// Why counting the paragraphs may take twice the plain read of the file: the count looks through
+// every block for the markers at the starts of lines (memchr) and takes each marked line; it
+// runs once when the paragraph prompt opens, and a user waits for the prompt's window beside it.
+const char* const CountReason = "the prompt counts the paragraphs in one pass over the file; 2x "
+                                "the plain read of it stays far below a frame";
+
 const char* const MoveReason = "a move reads up to its paragraph once and splits only that "
                                "paragraph into lines; 3x the plain read stays far below a frame";
 
@@ -104,6 +111,20 @@ void AddNavigation(const std::string& folder, std::vector<Figure>& figures) {
             return s->reading.Para == 21 ? "" : "GoToParagraph did not reach paragraph 21";
         };
         figures.push_back(jump);
+
+        // The paragraphs counted for the prompt: one pass over the whole file.
+        Figure count;
+        count.label = std::string("2. counting the paragraphs for the prompt, ") + kind.name;
+        count.prepare = [dir] { Enter(dir); };
+        auto counted = std::make_shared<int>(0);
+        count.run = [s, counted] { *counted = CountParagraphs(s->here); };
+        const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+        count.floors = {[path, size] { ReadFile(path, size); }};
+        count.target = 2;
+        count.reason = CountReason;
+        count.passes = 20;
+        count.check = [counted] { return *counted == 21 ? "" : "the count is not 21"; };
+        figures.push_back(count);
     }
 
     // Ten million short lines and no marker: the notes of paragraph 1 reach the largest section

@@ -156,7 +156,9 @@ private:
 
     void Check() {
         const int para = reading_.Para;
-        Require(para >= 1 && para <= Reading::ParaCount, "the counter left 1 to 21");
+        // The file may have changed since the paragraph on show was read, so the counter is held
+        // to the most a reading has; that the paragraph is one version's is checked below.
+        Require(para >= 1 && para <= MostParagraphs, "the counter left 1 to the most paragraphs");
         Require(display_.Visible[Box::Latin] == (flags_.ViewMode == 1) &&
                     display_.Visible[Box::Notes] == (flags_.ViewMode == 0),
                 "not exactly the one box of the view is on show");

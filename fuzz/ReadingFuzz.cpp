@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading control over any paragraph file: the input gives the size of the reader's blocks,
 // a sequence of moves and the file itself. After every move the state must be what the reading
-// rules make of the file: the counter within 1 to 21, exactly one box on show, the title naming
+// rules make of the file: the counter within 1 to its paragraphs, exactly one box on show, the title naming
 // the counter, both boxes holding that paragraph as reading from the start finds it (so a step
 // back or a jump shows what forward reading showed under the same number). A move that needs a
 // paragraph the file does not hold must end in a DataFileError naming quarvel.txt and the number
@@ -28,15 +28,16 @@ namespace {
 using namespace quarvel;
 using fuzzing::Require;
 
-// Typed answers to the paragraph prompt and the paragraph each one shows; 0 when it is refused.
+// Typed answers to the paragraph prompt and the number each one is read as.
 struct Answer {
     const char* text;
-    int paragraph;
+    double value;
 };
 constexpr Answer Answers[] = {
-    {"", 0},     {"x", 0},    {"0", 0},   {"-3", 0},  {" 7abc", 7}, {"  21", 21},
-    {"+3", 3},   {"0.4", 0},  {"0.5", 1}, {"1.5", 2}, {"2.6", 3},   {"20.5", 21},
-    {"21.4", 0}, {"21.5", 0}, {"22", 0},  {".5", 1},  {"-0.5", 0},  {"99999999999999999999", 0},
+    {"", 0},        {"x", 0},      {"0", 0},     {"-3", -3},   {" 7abc", 7}, {"  21", 21},
+    {"+3", 3},      {"0.4", 0.4},  {"0.5", 0.5}, {"1.5", 1.5}, {"2.6", 2.6}, {"20.5", 20.5},
+    {"21.4", 21.4}, {"21.5", 21.5}, {"22", 22},  {".5", 0.5},  {"-0.5", -0.5},
+    {"99999999999999999999", 1e20}, {"1.4", 1.4}, {"2.5", 2.5},
 };
 
 enum class Move { Forward, Back, Toggle, JumpNumber, JumpAnswer, Language };
@@ -60,10 +61,11 @@ Move Decode(std::uint8_t byte) {
 
 class Session {
 public:
-    Session(Folder& folder, std::size_t lines, std::vector<reference::Paragraph> paragraphs)
+    Session(Folder& folder, std::size_t lines, std::vector<reference::Paragraph> paragraphs,
+            std::size_t last)
         : language_(flags_, titleWindow_, mainWindow_),
           reading_(flags_, language_, folder, display_, mainWindow_), lines_(lines),
-          paragraphs_(std::move(paragraphs)) {}
+          paragraphs_(std::move(paragraphs)), last_(last) {}
 
     // Starts the reading; false when it ended in the expected error.
     bool Start() {
@@ -75,7 +77,7 @@ public:
         const int para = reading_.Para;
         switch (Decode(byte)) {
         case Move::Forward:
-            if (para >= Reading::ParaCount)
+            if (para >= static_cast<int>(last_))
                 return Nothing([&] { reading_.StepForward(); });
             return Read(para + 1, [&] { reading_.StepForward(); });
         case Move::Back:
@@ -83,10 +85,10 @@ public:
                 return Nothing([&] { reading_.StepBack(); });
             return Read(para - 1, [&] { reading_.StepBack(); });
         case Move::JumpNumber:
-            return Jump(std::to_string(byte >> 3), byte >> 3 <= Reading::ParaCount ? byte >> 3 : 0);
+            return Jump(std::to_string(byte >> 3), reference::AnsweredParagraph(byte >> 3, last_));
         case Move::JumpAnswer: {
             const Answer& a = Answers[(byte >> 3) % std::size(Answers)];
-            return Jump(a.text, a.paragraph);
+            return Jump(a.text, reference::AnsweredParagraph(a.value, last_));
         }
         case Move::Toggle:
             view_ = 1 - view_;
@@ -141,7 +143,11 @@ private:
     void Check(const std::string& after) {
         const std::string where = " after " + after;
         Require(reading_.Para == para_, "the counter is not the paragraph on show" + where);
-        Require(para_ >= 1 && para_ <= Reading::ParaCount, "the counter left 1 to 21" + where);
+        Require(para_ >= 1 && para_ <= static_cast<int>(last_),
+                "the counter left 1 to the paragraph count" + where);
+        Require(reading_.ParaCount() == static_cast<int>(last_),
+                "the reading counts " + std::to_string(reading_.ParaCount()) + " paragraphs, not " +
+                    std::to_string(last_) + where);
         Require(flags_.ViewMode == view_, "the view changed by itself" + where);
         Require(display_.Visible[Box::Latin] == (view_ == 1) &&
                     display_.Visible[Box::Notes] == (view_ == 0),
@@ -165,6 +171,7 @@ private:
     Reading reading_;
     std::size_t lines_;
     std::vector<reference::Paragraph> paragraphs_;
+    std::size_t last_;
     int para_ = 0;
     std::int16_t view_ = 1;
 };
@@ -182,7 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFolder folder(data[0] & 0x7F);
     folder.Put(ParagraphReader::FileName, content);
     const auto lines = reference::Lines(content);
-    Session session(folder, lines.size(), reference::Paragraphs(lines));
+    Session session(folder, lines.size(), reference::Paragraphs(lines),
+                    reference::ParagraphStarts(lines));
     if (!session.Start())
         return 0;
     for (std::size_t i = 0; i < moves; ++i)

@@ -94,6 +94,28 @@ std::vector<Paragraph> Paragraphs(const std::vector<std::string>& lines) {
     return paragraphs;
 }
 
+std::size_t ParagraphStarts(const std::vector<std::string>& lines) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        ++count;
+        while (i < lines.size() && !Starts(lines[i], '#'))
+            ++i;
+        if (i++ >= lines.size())
+            break;
+        while (i < lines.size() && !Starts(lines[i], '*'))
+            ++i;
+        ++i;
+    }
+    return count;
+}
+
+int AnsweredParagraph(double value, std::size_t last) {
+    if (!(value > 0) || value > static_cast<double>(last))
+        return 0;
+    return static_cast<int>(value + 0.5);
+}
+
 LookupResult LookUp(const std::vector<std::string>& index, const std::vector<std::string>& lexicon,
                     const std::string& word) {
     LookupResult result;

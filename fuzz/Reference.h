@@ -33,6 +33,14 @@ struct Paragraph {
 // that ends inside a Latin section still gives that paragraph, its last line included.
 std::vector<Paragraph> Paragraphs(const std::vector<std::string>& lines);
 
+// The paragraphs the reading counts: each that begins, by the rules of the skip (its notes up to
+// a "#" line, its Latin text up to a "*" line), the last one also when the file cuts it short.
+std::size_t ParagraphStarts(const std::vector<std::string>& lines);
+
+// The paragraph that a typed answer of the given value names in a reading of last paragraphs:
+// rounded halves upwards, 0 (none) above last or below 0.5.
+int AnsweredParagraph(double value, std::size_t last);
+
 // What a lookup of word shows: the first lexicon line that begins with the key of each index
 // pair whose form list holds "/" + word + "/", expanded, each followed by CR LF. incomplete is
 // set when the index ends after a key line; text then holds what was shown before that.

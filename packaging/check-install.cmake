@@ -12,6 +12,12 @@ endif()
 
 set(expected
     bin/quarvel
+    bin/quarvel-hdwgen
+    bin/quarvel-datacheck
+    bin/quarvel-import
+    share/man/man1/quarvel-hdwgen.1.gz
+    share/man/man1/quarvel-datacheck.1.gz
+    share/man/man1/quarvel-import.1.gz
     share/quarvel/quarvel.txt
     share/quarvel/quahdwds.dat
     share/quarvel/quaforms.dat
@@ -36,20 +42,21 @@ endforeach()
 if(missing)
     message(FATAL_ERROR "Not installed under ${PREFIX}:\n${missing}")
 endif()
-execute_process(COMMAND test -x "${PREFIX}/bin/quarvel" RESULT_VARIABLE not_executable)
-if(not_executable)
-    message(FATAL_ERROR "${PREFIX}/bin/quarvel is not executable")
-endif()
-
-# The installed program finds its libraries in the system's folders alone.
+# The installed program and tools find their libraries in the system's folders alone.
 find_program(READELF readelf)
-if(READELF)
-    execute_process(COMMAND "${READELF}" --dynamic "${PREFIX}/bin/quarvel"
-        OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR dynamic MATCHES "RUNPATH|RPATH")
-        message(FATAL_ERROR "${PREFIX}/bin/quarvel carries a library search path:\n${dynamic}")
+foreach(binary IN ITEMS quarvel quarvel-hdwgen quarvel-datacheck quarvel-import)
+    execute_process(COMMAND test -x "${PREFIX}/bin/${binary}" RESULT_VARIABLE not_executable)
+    if(not_executable)
+        message(FATAL_ERROR "${PREFIX}/bin/${binary} is not executable")
     endif()
-endif()
+    if(READELF)
+        execute_process(COMMAND "${READELF}" --dynamic "${PREFIX}/bin/${binary}"
+            OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+        if(NOT status EQUAL 0 OR dynamic MATCHES "RUNPATH|RPATH")
+            message(FATAL_ERROR "${PREFIX}/bin/${binary} carries a library search path:\n${dynamic}")
+        endif()
+    endif()
+endforeach()
 
 # The menu starts the program in the installed data folder, named by its absolute path.
 file(STRINGS "${PREFIX}/share/applications/${APP_ID}.desktop" path_lines REGEX "^Path=")

@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Quarvel shows a Latin prose text of 21 paragraphs, composed for this reader
 in the classical manner, one paragraph at a time, with English notes on each.
 Double-clicking a Latin word shows its dictionary entries; F5 switches the
-interface between Latin and English.")
+interface between Latin and English. quarvel-import, quarvel-hdwgen and
+quarvel-datacheck prepare and check a text of one's own from UTF-8.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quarvel.example.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install with DESTDIR, so that the install step sees the real prefix /usr, which the desktop

@@ -23,6 +23,10 @@ quarvel_quiet_check(metainfo_validates appstreamcli
     "[^A-Za-z]*Validation was successful\\.")
 quarvel_quiet_check(manual_page_formats_without_warnings groff
     "-man;-ww;-z;-Tutf8;${CMAKE_CURRENT_SOURCE_DIR}/quarvel.1")
+foreach(tool IN LISTS QUARVEL_TOOLS)
+    quarvel_quiet_check(manual_page_of_${tool}_formats_without_warnings groff
+        "-man;-ww;-z;-Tutf8;${CMAKE_CURRENT_SOURCE_DIR}/${tool}.1")
+endforeach()
 
 add_test(NAME packaging.install_lays_out_the_reader
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}

@@ -18,7 +18,7 @@ const LanguageTexts English = {
     "                               E&xit", // 31 blanks, 36 characters
     "  If you need the definition of a Latin word:",
     "Place the pointer on the word and double-click the mouse button.",
-    "Write the paragraph number. (1-21)",
+    "Write the paragraph number.",
     "About this work",
     "&OK",
     "&Cancel",
@@ -37,7 +37,7 @@ const LanguageTexts Latin = {
     "                             E&xitus", // 29 blanks, 36 characters
     "Si significationem verbi Latini requiris:",
     "     Pone sagittam in verbo et bis preme murem.",
-    "Scribe numerum capituli. (1-21)",
+    "Scribe numerum capituli.",
     "De hoc opere",
     "&Age",
     "&Omitte",

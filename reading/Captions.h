@@ -18,6 +18,9 @@ enum class Caption {
     ChooseAux,
     ChoosePref,
     ChooseExit,
+    // The name by which the title window is known to the system; written only for a reading
+    // with a title of its own, the title window keeping its fixed name otherwise.
+    TitleWindowName,
 };
 
 // A window whose captions the language switch writes.
@@ -42,7 +45,7 @@ struct LanguageTexts {
     const char* ChooseExit;
     const char* HelpLine1;
     const char* HelpLine2;
-    const char* ParagraphPrompt;
+    const char* ParagraphPrompt; // followed by the range of paragraphs, as " (1-21)"
     const char* AboutTitle;
     const char* AcceptButton; // the dialogs' button that answers yes: OK
     const char* CancelButton; // the paragraph prompt's button that answers no

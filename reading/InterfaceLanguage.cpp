@@ -3,9 +3,16 @@
 
 namespace quarvel {
 
-void InterfaceLanguage::WriteCaptions(const LanguageTexts& texts) {
-    title_.SetCaption(Caption::Line1, texts.Line1);
-    title_.SetCaption(Caption::Line3, texts.Line3);
+void InterfaceLanguage::WriteCaptions(std::int16_t language) {
+    const LanguageTexts& texts = TextsFor(language);
+    if (title) {
+        title_.SetCaption(Caption::Line1, title->title[language]);
+        title_.SetCaption(Caption::Line3, title->author[language]);
+        title_.SetCaption(Caption::TitleWindowName, title->title[language]);
+    } else {
+        title_.SetCaption(Caption::Line1, texts.Line1);
+        title_.SetCaption(Caption::Line3, texts.Line3);
+    }
     title_.SetCaption(Caption::QuitButton, texts.QuitButton);
     title_.SetCaption(Caption::ContinueButton, texts.ContinueButton);
     main_.SetCaption(Caption::NoteButton, flags_.ViewMode == 1 ? texts.ShowNotes : texts.ShowText);
@@ -16,14 +23,14 @@ void InterfaceLanguage::WriteCaptions(const LanguageTexts& texts) {
 }
 
 void InterfaceLanguage::SetEnglishCaptions() {
-    WriteCaptions(TextsFor(1));
+    WriteCaptions(1);
     flags_.Language = 1;
     if (follower_)
         follower_->LanguageChanged();
 }
 
 void InterfaceLanguage::SetLatinCaptions() {
-    WriteCaptions(TextsFor(0));
+    WriteCaptions(0);
     flags_.Language = 0;
     if (follower_)
         follower_->LanguageChanged();
@@ -43,8 +50,9 @@ std::string InterfaceLanguage::HelpMessage() const {
     return std::string(texts.HelpLine1) + "\r\n" + texts.HelpLine2;
 }
 
-std::string InterfaceLanguage::ParagraphPrompt() const {
-    return TextsFor(flags_.Language).ParagraphPrompt;
+std::string InterfaceLanguage::ParagraphPrompt(int last) const {
+    const std::string range = last == 1 ? "1" : "1-" + std::to_string(last);
+    return std::string(TextsFor(flags_.Language).ParagraphPrompt) + " (" + range + ")";
 }
 
 std::string InterfaceLanguage::AboutTitle() const {

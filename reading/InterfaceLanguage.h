@@ -3,8 +3,10 @@
 
 #include "Captions.h"
 #include "LanguageFollower.h"
+#include "ReadingTitle.h"
 #include "SharedFlags.h"
 
+#include <optional>
 #include <string>
 
 namespace quarvel {
@@ -29,8 +31,9 @@ public:
 
     // The help message of the current language: two lines with CR LF between them.
     std::string HelpMessage() const;
-    // The prompt of the paragraph input box in the current language.
-    std::string ParagraphPrompt() const;
+    // The prompt of the paragraph input box in the current language, with the range of a reading
+    // of last paragraphs: "Scribe numerum capituli. (1-21)"; "(1)" when last is 1.
+    std::string ParagraphPrompt(int last) const;
     // The about window's title in the current language.
     std::string AboutTitle() const;
     // The captions of the dialogs' buttons in the current language: the one that accepts (OK)
@@ -40,8 +43,12 @@ public:
     // The notes button's caption for the current view and language.
     std::string NoteButtonCaption() const;
 
+    // The reading's own title and author, which the title window shows in place of the shipped
+    // ones, and names itself by, when set.
+    std::optional<ReadingTitle> title;
+
 private:
-    void WriteCaptions(const LanguageTexts& texts);
+    void WriteCaptions(std::int16_t language);
 
     SharedFlags& flags_;
     CaptionSink& title_;

@@ -30,15 +30,16 @@ double LeadingNumber(std::string_view answer) {
 
 } // namespace
 
-int ParagraphNumber(std::string_view answer) {
+int ParagraphNumber(std::string_view answer, int last) {
     double n = LeadingNumber(answer);
-    if (!(n > 0) || n > Reading::ParaCount)
+    if (!(n > 0) || n > last)
         return 0;
     return static_cast<int>(std::floor(n + 0.5));
 }
 
 void Reading::StartReading() {
     flags_.ViewMode = 1;
+    language_.title = ReadReadingTitle(folder_);
     if (flags_.Language == 1)
         language_.SetEnglishCaptions();
     else
@@ -61,13 +62,17 @@ void Reading::ReadParagraph() {
 }
 
 void Reading::StepForward() {
-    if (Para >= ParaCount)
-        return;
-    HideBoxOnShow();
     // A file changed since it was opened is read anew up to where the reading stands, so that
-    // the next paragraph is one version's and not the old file's bytes joined to the new one's.
+    // the next paragraph is one version's and not the old file's bytes joined to the new one's,
+    // before the step asks whether there is a next one.
     if (reader_.TextChanged())
         reader_.SeekParagraph(Para);
+    // The last paragraph is the one that nothing follows; the file is not counted for a step.
+    if (reader_.AtLastParagraph())
+        return;
+    if (Para >= MostParagraphs)
+        ParaCount(); // which names the fault of a file of more paragraphs than a reading has
+    HideBoxOnShow();
     ReadParagraph();
 }
 
@@ -81,7 +86,7 @@ void Reading::StepBack() {
 }
 
 void Reading::GoToParagraph(std::string_view answer) {
-    int n = ParagraphNumber(answer);
+    int n = ParagraphNumber(answer, ParaCount());
     if (n == 0)
         return;
     Para = static_cast<std::int16_t>(n - 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace quarvel {
@@ -22,6 +23,12 @@ constexpr LineLimit ShownLine{20000, "shows"};
 constexpr LineLimit IndexLine{1 << 20, "reads"};
 // The notes or the Latin text of one paragraph, and the whole preface, in bytes with their CR LF.
 constexpr std::size_t LargestSection = 1 << 20;
+
+// The most paragraphs a reading may have. The paragraph counter is a 16-bit signed integer
+// (up to 32767) and is one above the paragraph on show only for a moment inside a move; four
+// digits keep the prompt's range and the window's title short, and a jump never passes over
+// more than 9998 paragraphs.
+constexpr std::int16_t MostParagraphs = 9999;
 
 // The fault of a section that line N makes larger than LargestSection, for the message of the
 // file: "line N makes the WHAT longer than the reader shows (at most ... bytes)".

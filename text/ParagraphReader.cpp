@@ -13,7 +13,7 @@ namespace quarvel {
 namespace {
 
 const char* const BeforeParagraph =
-    "before the paragraph asked for. A reading needs 21 paragraphs, "
+    "before the paragraph asked for. A reading needs at least one paragraph, "
     "each ending with a line that begins with \"*\".";
 const char* const AfterNotes = "after the notes of a paragraph. The Latin text and a line that "
                                "begins with \"*\" must follow them.";
@@ -27,8 +27,38 @@ std::string ParagraphTitle(std::int16_t para) {
            std::to_string(para);
 }
 
+std::int16_t CountParagraphs(Folder& folder) {
+    LineReader file(folder, ParagraphReader::FileName, ShownLine);
+    std::int16_t count = 0;
+    while (!file.AtEnd()) {
+        if (count == MostParagraphs)
+            throw DataFileError(ParagraphReader::FileName,
+                                "the file holds more than " + std::to_string(MostParagraphs) +
+                                    " paragraphs; a reading has at most " +
+                                    std::to_string(MostParagraphs));
+        ++count;
+        if (!file.SkipPast(ParagraphReader::NotesEndMark) ||
+            !file.SkipPast(ParagraphReader::ParaEndMark))
+            break;
+    }
+    return count;
+}
+
 void ParagraphReader::OpenText() {
     file_.emplace(folder_, FileName, ShownLine);
+}
+
+bool ParagraphReader::AtLastParagraph() {
+    return !file_ || file_->AtEnd();
+}
+
+std::int16_t ParagraphReader::ParagraphCount() {
+    if (TextChanged())
+        count_ = 0;
+    // Counted through a reader of its own, so that the reading's place in the file stays.
+    if (count_ == 0)
+        count_ = CountParagraphs(folder_);
+    return count_;
 }
 
 void ParagraphReader::CloseText() {
@@ -45,6 +75,8 @@ bool ParagraphReader::TextChanged() {
 }
 
 void ParagraphReader::SeekParagraph(std::int16_t para) {
+    if (TextChanged())
+        count_ = 0;
     CloseText();
     OpenText();
     // Whole paragraphs are passed over by the rules that reading them uses, so a notes line that

@@ -38,6 +38,12 @@ public:
     void ReadText(std::int16_t viewMode, std::int16_t& para);
     // True when quarvel.txt has changed on disk since it was last opened.
     bool TextChanged();
+    // True when nothing follows the paragraph read last: it is the last of the file.
+    bool AtLastParagraph();
+    // The paragraphs of the file (CountParagraphs), counted when first asked for and again when
+    // the file has changed since; the start and the steps never need them, so that they read no
+    // more of the file than their paragraphs. Throws DataFileError as CountParagraphs does.
+    std::int16_t ParagraphCount();
 
     // The line most recently read, without its line end; of an end line only its mark, as the
     // rest of it is never shown and not held.
@@ -60,9 +66,16 @@ private:
     // reader, so that a long paragraph does not grow a new string on every read. While a section
     // is gathered it is longer than its lines, and the bytes behind them mean nothing.
     std::string section_;
+    // The paragraphs last counted, while the file has not changed since (0: not counted).
+    std::int16_t count_ = 0;
     // Whether the last notes read ended with their end line, rather than with the file.
     bool notesEnded_ = false;
 };
+
+// The paragraphs of quarvel.txt, counted by the rules of the skip: those that end with their "*"
+// line, and one more when lines follow the last of them. Throws DataFileError when the file
+// cannot be read or holds more than MostParagraphs.
+std::int16_t CountParagraphs(Folder& folder);
 
 // The main window's title for the paragraph counter: "Quarvel Dravonis   Capitulum " then the
 // number, with one leading blank when it is 0 or more.

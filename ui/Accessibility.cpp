@@ -37,7 +37,7 @@ constexpr Row Rows[] = {
     {"Quarvel", "RevButton", "Previous paragraph", "Shows the paragraph before the one on show"},
     {"Quarvel", "NoteButton", nullptr, "Switches between the Latin text and the notes"},
     {"Quarvel", "ForButton", "Next paragraph", "Shows the paragraph after the one on show"},
-    {"Quarvel", "ChooseFab", nullptr, "Asks for a paragraph number from 1 to 21 and shows it"},
+    {"Quarvel", "ChooseFab", nullptr, "Asks for a paragraph number and shows that paragraph"},
     {"Quarvel", "ChooseAux", nullptr, "Tells how to look up a word"},
     {"Quarvel", "ChoosePref", nullptr, "Opens the preface"},
     {"Quarvel", "ChooseExit", nullptr, "Goes back to the title window"},

@@ -74,16 +74,19 @@ void LazyTitleWindow::SetCaption(Caption which, const std::string& text) {
     Titlepg& window = Window();
     switch (which) {
     case Caption::Line1:
-        window.line1()->setText(FromCore(text));
+        window.setTitleLine(window.line1(), FromCore(text));
         break;
     case Caption::Line3:
-        window.line3()->setText(FromCore(text));
+        window.setTitleLine(window.line3(), FromCore(text));
         break;
     case Caption::QuitButton:
         window.quitButton()->setText(FromCore(text));
         break;
     case Caption::ContinueButton:
         window.continueButton()->setText(FromCore(text));
+        break;
+    case Caption::TitleWindowName:
+        window.setWindowTitle(FromCore(text));
         break;
     default:
         break;

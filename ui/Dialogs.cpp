@@ -21,11 +21,12 @@ void AccessKeysAtOnce(QDialog& dialog) {
 
 } // namespace
 
-QString AskForParagraph(QWidget* parent, const QString& title, const InterfaceLanguage& language) {
+QString AskForParagraph(QWidget* parent, const QString& title, const InterfaceLanguage& language,
+                        int last) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(FromCore(language.ParagraphPrompt()));
+    dialog.setLabelText(FromCore(language.ParagraphPrompt(last)));
     dialog.setOkButtonText(FromCore(language.AcceptButton()));
     dialog.setCancelButtonText(FromCore(language.CancelButton()));
     AccessKeysAtOnce(dialog);

@@ -288,9 +288,15 @@ void Quarvel::captureOnEnter(int& code) {
 }
 
 void Quarvel::chooseParagraph() {
+    // The prompt offers the paragraphs the file holds; a file that cannot be counted is shown
+    // as any other fault of a data file, and no prompt follows.
+    int last = 0;
+    session_.Attempt([this, &last] { last = session_.Reader().ParaCount(); });
+    if (last == 0)
+        return;
     // A cancelled prompt answers with the empty text.
     const QString answer =
-        AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language());
+        AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language(), last);
     session_.Attempt([this, &answer] { session_.Reader().GoToParagraph(ToCore(answer)); });
 }
 

@@ -12,9 +12,12 @@
 #include "Session.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quarvel {
 
@@ -73,6 +76,8 @@ void Titlepg::createControls() {
         Named(new QLabel(this), border);
     layout::PlaceControls(*this, Controls);
 
+    line1Font_ = line1_->font();
+    line3Font_ = line3_->font();
     line1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     line3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     copyriteBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,6 +92,15 @@ void Titlepg::createControls() {
         ClickAtOnceOnAccessKey(*button);
     }
     continueButton_->setFocus();
+}
+
+void Titlepg::setTitleLine(QLabel* line, const QString& text) {
+    QFont font = line == line1_ ? line1Font_ : line3Font_;
+    // The shipped title and author fit in the table's fonts, which they keep.
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > line->width())
+        font.setPointSizeF(std::max(8.0, font.pointSizeF() - 1));
+    line->setFont(font);
+    line->setText(text);
 }
 
 void Titlepg::placeWindow() {

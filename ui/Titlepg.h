@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,10 @@ public:
 
     // The window's load: the interface in Latin and the notice built.
     void load();
+
+    // Shows the title (Line1) or the author (Line3) in the font of the window's table, made
+    // smaller, down to 8 points, as far as a reading's own text needs to fit the line's width.
+    void setTitleLine(QLabel* line, const QString& text);
 
     QLabel* line1() const { return line1_; }
     QLabel* line3() const { return line3_; }
@@ -49,6 +54,9 @@ private:
     QLabel* copyriteBox_ = nullptr;
     QPushButton* quitButton_ = nullptr;
     QPushButton* continueButton_ = nullptr;
+    // The fonts of the title and the author as the table gives them.
+    QFont line1Font_;
+    QFont line3Font_;
 };
 
 } // namespace quarvel

@@ -114,7 +114,7 @@ TEST_F(InterfaceLanguageTest, F5SwitchesWhateverTheModifiers) {
 TEST_F(InterfaceLanguageTest, TextsMadeAtTheMomentOfUseFollowTheFlag) {
     EXPECT_EQ(language.HelpMessage(), "Si significationem verbi Latini requiris:\r\n"
                                       "     Pone sagittam in verbo et bis preme murem.");
-    EXPECT_EQ(language.ParagraphPrompt(), "Scribe numerum capituli. (1-21)");
+    EXPECT_EQ(language.ParagraphPrompt(21), "Scribe numerum capituli. (1-21)");
     EXPECT_EQ(language.AboutTitle(), "De hoc opere");
     EXPECT_EQ(language.AcceptButton(), "&Age");
     EXPECT_EQ(language.CancelButton(), "&Omitte");
@@ -122,7 +122,7 @@ TEST_F(InterfaceLanguageTest, TextsMadeAtTheMomentOfUseFollowTheFlag) {
     EXPECT_EQ(language.HelpMessage(),
               "  If you need the definition of a Latin word:\r\n"
               "Place the pointer on the word and double-click the mouse button.");
-    EXPECT_EQ(language.ParagraphPrompt(), "Write the paragraph number. (1-21)");
+    EXPECT_EQ(language.ParagraphPrompt(21), "Write the paragraph number. (1-21)");
     EXPECT_EQ(language.AboutTitle(), "About this work");
     EXPECT_EQ(language.AcceptButton(), "&OK");
     EXPECT_EQ(language.CancelButton(), "&Cancel");

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Reading.h"
+#include "DataFileError.h"
 #include "MemoryFolder.h"
 #include "Recorders.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quarvel {
 namespace {
@@ -54,6 +57,31 @@ TEST_F(ReadingTest, StartShowsParagraphOneAsLatinText) {
     ExpectInvariants("start");
 }
 
+TEST_F(ReadingTest, AReadingOfItsOwnNamesItselfOnTheTitleWindowInBothLanguages) {
+    folder.Put("quatitle.txt", "EPISTULA  AD  FILIUM\r\nL.  Vebri  Tasconis\r\n"
+                               "A LETTER TO HIS SON\r\nL. Vebrius Tasco\r\n");
+    reading.StartReading();
+    EXPECT_EQ(title.Current[Caption::Line1], "EPISTULA  AD  FILIUM");
+    EXPECT_EQ(title.Current[Caption::Line3], "L.  Vebri  Tasconis");
+    EXPECT_EQ(title.Current[Caption::TitleWindowName], "EPISTULA  AD  FILIUM");
+    language.KeyDown(116, 0);
+    EXPECT_EQ(title.Current[Caption::Line1], "A LETTER TO HIS SON");
+    EXPECT_EQ(title.Current[Caption::Line3], "L. Vebrius Tasco");
+    EXPECT_EQ(title.Current[Caption::TitleWindowName], "A LETTER TO HIS SON");
+    EXPECT_EQ(title.Current[Caption::ContinueButton], "&Continue");
+    language.KeyDown(116, 0);
+    EXPECT_EQ(title.Current[Caption::Line1], "EPISTULA  AD  FILIUM");
+}
+
+TEST_F(ReadingTest, WithoutATitleOfItsOwnTheShippedTitleIsShown) {
+    reading.StartReading();
+    EXPECT_EQ(title.Current[Caption::Line1], "QUARVEL  DRAVONIS");
+    EXPECT_EQ(title.Current[Caption::Line3], "L.  Vebri  Tasconis");
+    EXPECT_EQ(title.Current.count(Caption::TitleWindowName), 0u) << "the window keeps its name";
+    language.KeyDown(116, 0);
+    EXPECT_EQ(title.Current[Caption::Line1], "DRAVO'S  QUARVEL");
+}
+
 TEST_F(ReadingTest, StartAppliesTheCaptionsOfTheCurrentLanguage) {
     flags.Language = 1;
     reading.StartReading();
@@ -68,6 +96,7 @@ TEST_F(ReadingTest, StepsStayWithinOneToTwentyOne) {
         ExpectInvariants("forward to " + std::to_string(i));
         EXPECT_EQ(reading.Para, i);
     }
+    // Neither the start nor a step counts the paragraphs: the file is opened once.
     EXPECT_EQ(Opens(), 1);
     display.Calls.clear();
     reading.StepForward();
@@ -95,7 +124,109 @@ TEST(ParagraphNumber, ReadsTheNumberAtTheStartOfTheAnswer) {
         {"1e1", 1}, {"1,5", 1},
     };
     for (auto [answer, number] : rows)
-        EXPECT_EQ(ParagraphNumber(answer), number) << '"' << answer << '"';
+        EXPECT_EQ(ParagraphNumber(answer, 21), number) << '"' << answer << '"';
+}
+
+// A reading of count paragraphs: the counter, the steps at both ends, the prompt's range and
+// the rounding of its answers all follow the count.
+struct CountRow {
+    const char* name;
+    int count;
+    const char* prompt;
+    // An answer that rounds to the last paragraph, and one just above it that names none.
+    const char* lastAnswer;
+    const char* overAnswer;
+};
+
+TEST(ReadingOfAnyLength, FollowsTheNumberOfParagraphsOfItsFile) {
+    const CountRow rows[] = {
+        {"OneParagraph", 1, "Scribe numerum capituli. (1)", "1.4", "1.5"},
+        {"TwoParagraphs", 2, "Scribe numerum capituli. (1-2)", "1.5", "2.1"},
+        {"TheShippedTwentyOne", 21, "Scribe numerum capituli. (1-21)", "20.5", "21.4"},
+        {"TheMost", MostParagraphs, "Scribe numerum capituli. (1-9999)", "9998.5", "9999.01"},
+    };
+    for (const CountRow& row : rows) {
+        MemoryFolder folder;
+        folder.Put("quarvel.txt", Paragraphs(row.count));
+        SharedFlags flags;
+        RecordingDisplay display;
+        RecordingCaptions title, main;
+        InterfaceLanguage language{flags, title, main};
+        Reading reading{flags, language, folder, display, main};
+        reading.StartReading();
+        EXPECT_EQ(reading.ParaCount(), row.count) << row.name;
+        EXPECT_EQ(language.ParagraphPrompt(reading.ParaCount()), row.prompt) << row.name;
+        display.Calls.clear();
+        reading.StepBack();
+        EXPECT_TRUE(display.Calls.empty()) << row.name << ": a step back at 1 touches nothing";
+        reading.GoToParagraph(row.overAnswer);
+        EXPECT_EQ(reading.Para, 1) << row.name << ": " << row.overAnswer << " names none";
+        EXPECT_TRUE(display.Calls.empty()) << row.name;
+        reading.GoToParagraph(row.lastAnswer);
+        EXPECT_EQ(reading.Para, row.count) << row.name << ": " << row.lastAnswer;
+        EXPECT_EQ(display.Text[Box::Latin], "textus " + std::to_string(row.count) + "\r\n")
+            << row.name;
+        EXPECT_EQ(display.Title, ParagraphTitle(static_cast<std::int16_t>(row.count))) << row.name;
+        display.Calls.clear();
+        reading.StepForward();
+        EXPECT_TRUE(display.Calls.empty()) << row.name << ": a step at the last touches nothing";
+        EXPECT_EQ(reading.Para, row.count) << row.name;
+        if (row.count > 1) {
+            reading.StepBack();
+            EXPECT_EQ(reading.Para, row.count - 1) << row.name;
+            reading.StepForward();
+            EXPECT_EQ(reading.Para, row.count) << row.name << ": forward again to the last";
+        }
+    }
+}
+
+// The message a reading of more paragraphs than the most is told with.
+std::string FaultOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DataFileError& e) {
+        return e.what();
+    }
+    return "no fault";
+}
+
+TEST(ReadingOfAnyLength, RefusesOneParagraphOverTheMost) {
+    MemoryFolder folder;
+    folder.Put("quarvel.txt", Paragraphs(MostParagraphs + 1));
+    SharedFlags flags;
+    RecordingDisplay display;
+    RecordingCaptions title, main;
+    InterfaceLanguage language{flags, title, main};
+    Reading reading{flags, language, folder, display, main};
+    const std::string message =
+        "quarvel.txt: the file holds more than 9999 paragraphs; a reading has at most 9999";
+    // The start reads paragraph 1 alone; the prompt's range names the fault.
+    reading.StartReading();
+    EXPECT_EQ(FaultOf([&] { reading.ParaCount(); }), message);
+    EXPECT_EQ(FaultOf([&] { reading.GoToParagraph("2"); }), message);
+    // So does a step past the most.
+    for (int step = 2; step <= MostParagraphs; ++step)
+        reading.StepForward();
+    EXPECT_EQ(reading.Para, MostParagraphs);
+    EXPECT_EQ(FaultOf([&] { reading.StepForward(); }), message);
+    EXPECT_EQ(reading.Para, MostParagraphs);
+}
+
+TEST(ReadingOfAnyLength, CountsAParagraphThatTheFileCutsShort) {
+    // Lines after the last "*" line are a paragraph of their own, so that a step to it names
+    // the fault rather than leaving the lines unseen.
+    const std::pair<std::string, int> rows[] = {
+        {Paragraphs(2), 2},
+        {Paragraphs(2) + "note 3\r\n", 3},
+        {Paragraphs(2) + "note 3\r\n#\r\ntextus 3", 3},
+        {"note 1\r\n#\r\ntextus 1\r\n", 1},
+        {"", 0},
+    };
+    for (const auto& [file, count] : rows) {
+        MemoryFolder folder;
+        folder.Put("quarvel.txt", file);
+        EXPECT_EQ(CountParagraphs(folder), count) << file;
+    }
 }
 
 TEST_F(ReadingTest, AJumpShowsTheParagraphNamed) {

@@ -10,6 +10,7 @@
 #include "DataFileError.h"
 #include "DataFiles.h"
 #include "LineReader.h"
+#include "ParagraphReader.h"
 #include "Reading.h"
 #include "Recorders.h"
 
@@ -115,8 +116,12 @@ TEST_P(FileChange, BetweenTheReadersActions) {
     if (!after.error.empty()) {
         EXPECT_EQ(after.error.rfind("quarvel.txt: ", 0), 0u) << after.error;
     } else {
+        // A file that now holds fewer than 12 paragraphs takes no jump to 12: the step back at
+        // paragraph 1 does nothing, and the step forward shows paragraph 2.
         const std::string shown = after.shown;
-        EXPECT_EQ(shown.rfind("12 | note 12\r\n | ", 0), 0u) << GetParam().name;
+        const char* expected = CountParagraphs(folder) >= 12 ? "12 | note 12\r\n | "
+                                                             : "2 | note 2\r\n | ";
+        EXPECT_EQ(shown.rfind(expected, 0), 0u) << GetParam().name;
     }
 }
 

@@ -49,8 +49,8 @@ const Row Rows[] = {
     {"ParagraphFileReadFails", "quarvel.txt", Fault::ReadFails, "start", "",
      "quarvel.txt" + ReadFails},
     {"ParagraphFileEmpty", "quarvel.txt", Fault::Empty, "start", "",
-     "quarvel.txt: the file ends after line 0, before the paragraph asked for. A reading needs 21 "
-     "paragraphs, each ending with a line that begins with \"*\"."},
+     "quarvel.txt: the file ends after line 0, before the paragraph asked for. A reading needs "
+     "at least one paragraph, each ending with a line that begins with \"*\"."},
 
     {"IndexGood", "quahdwds.dat", Fault::None, "lookup:amor", GoodEntry, ""},
     {"IndexMissing", "quahdwds.dat", Fault::Missing, "lookup:amor", "", "quahdwds.dat" + Missing},

@@ -33,9 +33,11 @@ ParagraphFileReadFails)
     rm "$data/quarvel.txt" && ln -s /proc/self/mem "$data/quarvel.txt"
     expected="quarvel.txt: the file cannot be read: Input/output error"
     ;;
-ParagraphFileOfTwentyParagraphs)
+ParagraphFileCutShortInTheNotes)
+    # Twenty paragraphs and the notes of a 21st, which the file cuts short.
     rm -r "$data" && good_data "$data" 20
-    expected="quarvel.txt: $ends 80, before the paragraph asked for."
+    printf 'note 21\r\n' >>"$data/quarvel.txt"
+    expected="quarvel.txt: $ends 81, inside the notes of a paragraph."
     ;;
 IndexStopsAfterKeyLine)
     printf 'gallia\r\n/gallia/\r\nomnis\r\n' >"$data/quahdwds.dat"
@@ -86,7 +88,7 @@ start_xvfb
 start_reader "$data" "${as[@]}"
 
 case $row in
-ParagraphFileOfTwentyParagraphs)
+ParagraphFileCutShortInTheNotes)
     continue_reading
     xdotool windowfocus --sync "$main" key alt+e
     prompt=$(window '^Quarvel$')

@@ -3,7 +3,8 @@
 # Runs the real program under Xvfb while its paragraph file (21 paragraphs, 2 MB) is cut to half
 # its size and written whole again without pause, and jumps to paragraph 21 and steps back from
 # it again and again, each time reading the file anew while it may shrink. Each move must show
-# its paragraph or a message; after a message the program must end with status 1, after Quit
+# its paragraph or a message, or, for a jump counted on the file cut short (which holds fewer
+# than 21 paragraphs then), change nothing; after a message the program must end with status 1, after Quit
 # with 0, never by a signal. A few runs of the program, each until its first message or twelve
 # rounds of moves.
 # Usage: shrinking_file.sh path/to/quarvel
@@ -25,16 +26,23 @@ stop_churn() {
 trap 'stop_churn; cleanup' EXIT
 
 # Waits until the main window shows the paragraph (prints "shown"), a message box other than the
-# given window is on show ("message"), or the program has ended ("ended").
+# given window is on show ("message"), or the program has ended ("ended"); with the paragraph on
+# show before given, a second in which it stays on show with no window over it is "refused".
 outcome() {
-    local want=$1 not=${2:-} id i
+    local want=$1 not=${2:-} before=${3:-} id i still=0 over
     for i in $(seq 1 400); do
         kill -0 "$reader_pid" 2>/dev/null || { echo ended; return 0; }
+        over=
         for id in $(xdotool search --onlyvisible --name '^Quarvel$' 2>/dev/null); do
             [ "$id" = "$not" ] || { echo "message $id"; return 0; }
+            over=yes
         done
         case "$(xdotool getwindowname "$main" 2>/dev/null)" in
         *"Capitulum  $want") echo shown; return 0 ;;
+        *"Capitulum  $before")
+            if [ -n "$before" ] && [ -z "$over" ]; then still=$((still + 1)); fi
+            [ "$still" -lt 20 ] || { echo refused; return 0; }
+            ;;
         esac
         sleep 0.05
     done
@@ -42,7 +50,7 @@ outcome() {
 }
 
 start_xvfb
-shown=0 messages=0
+shown=0 messages=0 refused=0
 for run in 1 2 3 4 5 6; do
     cp "$work/full" "$data/quarvel.txt"
     start_reader "$data"
@@ -55,14 +63,21 @@ for run in 1 2 3 4 5 6; do
     done) 2>/dev/null &
     churn_pid=$!
     result=shown
+    current=1
     for round in $(seq 1 12); do
         xdotool windowfocus --sync "$main" key alt+e
         prompt=$(window '^Quarvel$')
         xdotool windowfocus --sync "$prompt" type 21
         xdotool key Return
-        result=$(outcome 21 "$prompt")
+        result=$(outcome 21 "$prompt" "$current")
+        if [ "$result" = refused ]; then
+            refused=$((refused + 1))
+            result=shown
+            continue
+        fi
         [ "$result" = shown ] || break
         shown=$((shown + 1))
+        current=20
         click_main 60 366
         result=$(outcome 20)
         [ "$result" = shown ] || break
@@ -85,4 +100,4 @@ for run in 1 2 3 4 5 6; do
         ;;
     esac
 done
-echo "shrinking file: $shown moves shown, $messages messages, no signal"
+echo "shrinking file: $shown moves shown, $refused jumps refused, $messages messages, no signal"

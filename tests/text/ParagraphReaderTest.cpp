@@ -148,10 +148,10 @@ TEST_F(ParagraphReaderTest, ReadingPastTheEndNamesTheFileAndTheFault) {
     const ErrorRow rows[] = {
         {"paragraph 22 of 21", Paragraphs(21), 21,
          "quarvel.txt: the file ends after line 84, before the paragraph asked for. A reading "
-         "needs 21 paragraphs, each ending with a line that begins with \"*\"."},
+         "needs at least one paragraph, each ending with a line that begins with \"*\"."},
         {"empty file", "", 0,
          "quarvel.txt: the file ends after line 0, before the paragraph asked for. A reading "
-         "needs 21 paragraphs, each ending with a line that begins with \"*\"."},
+         "needs at least one paragraph, each ending with a line that begins with \"*\"."},
         {"stops inside the notes", Paragraphs(1) + "note 2\r\n", 1,
          "quarvel.txt: the file ends after line 5, inside the notes of a paragraph. The notes "
          "must be followed by a line that begins with \"#\" and then the Latin text."},

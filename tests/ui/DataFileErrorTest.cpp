@@ -60,14 +60,13 @@ TEST_P(DataFileFault, IsShownAndEndsTheProgramWithStatusOne) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, DataFileFault,
     ::testing::Values(
-        FaultRow{"ParagraphFileEndsBeforeTheNextStep", "quarvel.txt",
-                 [](DataFolder& d) { d.Write("quarvel.txt", DataFolder::Paragraphs(1)); },
-                 // The open file reads on; the step back reopens it, and then it is short.
-                 [](ReaderTest& t) {
-                     ClickButton(t, "ForButton");
-                     ClickButton(t, "RevButton");
-                     ClickButton(t, "ForButton");
-                 }},
+        FaultRow{"ParagraphFileEndsInsideTheNextParagraph", "quarvel.txt",
+                 [](DataFolder& d) {
+                     d.Write("quarvel.txt", DataFolder::Paragraphs(1) + "note 2\r\n");
+                 },
+                 // The step forward finds the file changed, counts its two paragraphs anew
+                 // and reads the second, which the file cuts short inside its notes.
+                 [](ReaderTest& t) { ClickButton(t, "ForButton"); }},
         FaultRow{"ParagraphFileMissingOnAStepBack", "quarvel.txt",
                  [](DataFolder& d) { d.Remove("quarvel.txt"); },
                  [](ReaderTest& t) {

@@ -143,7 +143,7 @@ TEST_F(LanguageSwitch, TheHelpAndThePromptAreInTheLanguageInForce) {
     }
     const LanguageTexts& english = TextsFor(1);
     EXPECT_EQ(help, FromCore(english.HelpLine1) + "\n" + FromCore(english.HelpLine2));
-    EXPECT_EQ(prompt, FromCore(english.ParagraphPrompt));
+    EXPECT_EQ(prompt, FromCore(english.ParagraphPrompt) + " (1-21)");
 }
 
 TEST_F(LanguageSwitch, TheAboutWindowHasNoLanguageKey) {

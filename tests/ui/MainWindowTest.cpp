@@ -245,7 +245,7 @@ const WiringRow WiringRows[] = {
      },
      [](MainWindowTest& t) {
          t.ExpectParagraph(7);
-         EXPECT_EQ(t.seen.text, FromCore(TextsFor(0).ParagraphPrompt));
+         EXPECT_EQ(t.seen.text, "Scribe numerum capituli. (1-21)");
          EXPECT_TRUE(t.seen.inputEmpty);
      }},
     {"ChooseFabAccessKey", Nothing,
@@ -347,6 +347,24 @@ TEST_F(MainWindowTest, StepsStopAtTheFirstAndTheLastParagraph) {
     for (int i = 0; i < 21; ++i)
         Click(Main().findChild<QPushButton*>("ForButton"));
     ExpectParagraph(21);
+}
+
+// A reading of two paragraphs: the steps stop at 2, and the prompt offers 1 to 2 and takes no 3.
+TEST_F(MainWindowTest, AReadingOfTwoParagraphsStopsAtTheSecond) {
+    data.Write("quarvel.txt", DataFolder::Paragraphs(2));
+    StartReader();
+    ContinueReading();
+    for (int i = 0; i < 3; ++i)
+        Click(Main().findChild<QPushButton*>("ForButton"));
+    ExpectParagraph(2);
+    AnswerPrompt([](MainWindowTest& t) { ClickMenuItem(&t.Main(), t.Item(Caption::ChooseFab)); },
+                 QStringLiteral("3"));
+    EXPECT_EQ(seen.text, QStringLiteral("Scribe numerum capituli. (1-2)"));
+    ExpectParagraph(2);
+    AnswerPrompt([](MainWindowTest& t) { ClickMenuItem(&t.Main(), t.Item(Caption::ChooseFab)); },
+                 QStringLiteral("0.5"));
+    ExpectParagraph(1);
+    EXPECT_EQ(session->ExitStatus(), std::nullopt) << "no step ended the program";
 }
 
 struct GeometryRow {

@@ -2,6 +2,7 @@
 #include "ReaderTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -132,6 +133,44 @@ TEST_F(TitleWindowTest, HasNoFrameAndItsControlsTheirColours) {
     EXPECT_EQ(picture.pixelColor(260, 412), cyan) << "bottom";
     EXPECT_EQ(picture.pixelColor(3, 200), cyan) << "left";
     EXPECT_EQ(picture.pixelColor(3, 3), cyan) << "corner";
+}
+
+// A folder with a title of its own: the title window shows and is named by it, in the
+// language of the moment, with the code page's letters as written.
+TEST_F(TitleWindowTest, NamesAReadingOfItsOwn) {
+    data.Write("quatitle.txt", "EPISTULA  AD  FILIUM\r\nL.  Vebri  Tasconis\r\n"
+                               "C\xC6SAR'S LETTER\r\nLucius  Vebrius  Tasco\r\n");
+    StartReader();
+    EXPECT_EQ(Title().line1()->text(), QStringLiteral("EPISTULA  AD  FILIUM"));
+    EXPECT_EQ(Title().line3()->text(), QStringLiteral("L.  Vebri  Tasconis"));
+    EXPECT_EQ(Title().windowTitle(), QStringLiteral("EPISTULA  AD  FILIUM"));
+    Key(&Title(), Qt::Key_F5);
+    EXPECT_EQ(Title().line1()->text(), QString::fromUtf8("C\u00C6SAR'S LETTER"));
+    EXPECT_EQ(Title().line3()->text(), QStringLiteral("Lucius  Vebrius  Tasco"));
+    EXPECT_EQ(Title().windowTitle(), QString::fromUtf8("C\u00C6SAR'S LETTER"));
+    EXPECT_EQ(Title().continueButton()->text(), QStringLiteral("&Continue"));
+}
+
+TEST_F(TitleWindowTest, KeepsTheShippedTitleWithoutOneOfTheReadingsOwn) {
+    StartReader();
+    EXPECT_EQ(Title().line1()->text(), QStringLiteral("QUARVEL  DRAVONIS"));
+    EXPECT_EQ(Title().windowTitle(), QStringLiteral("Quarvel Dravonis"));
+    EXPECT_EQ(Title().line1()->font().pointSize(), 24) << "the shipped title in the table's font";
+}
+
+// A title longer than the line is shown in a smaller font, whole; a short one in the table's.
+TEST_F(TitleWindowTest, FitsALongTitleToItsLine) {
+    data.Write("quatitle.txt", "EPISTULA  LUCII  VEBRII  TASCONIS  AD  FILIUM  SUUM\r\nTasco\r\n"
+                               "A LETTER\r\nTasco\r\n");
+    StartReader();
+    QLabel* line = Title().line1();
+    EXPECT_LT(line->font().pointSize(), 24);
+    EXPECT_GE(line->font().pointSize(), 8);
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width());
+    EXPECT_TRUE(line->font().bold()) << "only the size changes";
+    Key(&Title(), Qt::Key_F5);
+    EXPECT_EQ(line->text(), QStringLiteral("A LETTER"));
+    EXPECT_EQ(line->font().pointSize(), 24);
 }
 
 } // namespace

@@ -53,6 +53,7 @@ void ByteCheck::Feed(std::string_view block) {
         if (b != 0 && nulCount_ != 0)
             EndNulRun();
         const std::size_t column = at - lineStart_ + 1;
+        TrackUtf8(b, column);
         if (b == '\r') {
             crPending_ = true;
         } else if (b == '\n') {
@@ -85,6 +86,42 @@ void ByteCheck::Finish() {
                             " never read");
     WarnBareEnds(bareLf_, "LF");
     WarnBareEnds(bareCr_, "CR");
+    ReportUtf8();
+}
+
+void ByteCheck::TrackUtf8(unsigned char b, std::size_t column) {
+    if (notUtf8_)
+        return;
+    if (utf8Due_ > 0) {
+        notUtf8_ = (b & 0xC0) != 0x80;
+        utf8Current_ += static_cast<char>(b);
+        if (--utf8Due_ == 0 && utf8First_.empty()) {
+            utf8First_ = utf8Current_;
+            utf8Line_ = line_;
+            utf8Column_ = utf8CurrentColumn_;
+        }
+        return;
+    }
+    if (b < 0x80)
+        return;
+    utf8Due_ = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+    notUtf8_ = utf8Due_ == 0;
+    utf8Current_.assign(1, static_cast<char>(b));
+    utf8CurrentColumn_ = column;
+}
+
+void ByteCheck::ReportUtf8() {
+    if (notUtf8_ || utf8Due_ > 0 || utf8First_.empty())
+        return;
+    std::string bytes;
+    for (char c : utf8First_)
+        bytes += "\\x" + Hex(static_cast<unsigned char>(c)).substr(2);
+    findings_.Fault(file_, utf8Line_,
+                    "the file is written in UTF-8 (the bytes \"" + bytes + "\" at column " +
+                        std::to_string(utf8Column_) +
+                        " are one character), not in code page 1252, which the reader reads and "
+                        "would show them as two; convert it with: quarvel-import --convert " +
+                        file_);
 }
 
 void ByteCheck::WarnBareEnds(const BareEnds& ends, const char* kind) {

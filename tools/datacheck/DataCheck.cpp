@@ -14,6 +14,8 @@
 #include "ParagraphCheck.h"
 #include "ParagraphReader.h"
 #include "Preface.h"
+#include "ReadingTitle.h"
+#include "SourceLines.h"
 #include "WordCheck.h"
 
 #include <memory>
@@ -126,6 +128,18 @@ void CheckForms(Folder& folder, const std::vector<IndexPair>* index,
     }
 }
 
+// Reads the reading's own title file, when there is one, as the start of the reading does.
+void CheckTitle(Folder& folder, Findings& findings) {
+    bool missing = false;
+    if (!CheckFileBytes(folder, ReadingTitle::FileName, findings, &missing))
+        return;
+    try {
+        ReadReadingTitle(folder);
+    } catch (const DataFileError& refused) {
+        findings.Fault(ReadingTitle::FileName, 0, FaultOf(refused));
+    }
+}
+
 std::string Counted(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -191,6 +205,13 @@ CheckResult CheckDataFolder(Folder& folder) {
     }
     if (CheckFileBytes(folder, prefaceFile, findings))
         CheckPreface(folder, findings);
+    CheckTitle(folder, findings);
+    // Faults of the index that come from its source list are told where the teacher wrote them.
+    if (index) {
+        const SourceLines lines = SourceLinesOf(folder, index->pairs, findings);
+        findings.Relocate(indexFile, SourceList, lines.index);
+        findings.Relocate(FormFile, SourceList, lines.forms);
+    }
     findings.Sort();
     return result;
 }

@@ -66,6 +66,20 @@ std::size_t Findings::WarningCount() const {
     return n;
 }
 
+void Findings::Relocate(std::string_view from, std::string_view to,
+                        const std::map<std::size_t, std::size_t>& lines) {
+    for (Finding& finding : all_) {
+        if (finding.file != from || finding.line == 0)
+            continue;
+        auto at = lines.upper_bound(finding.line);
+        if (at == lines.begin() || (--at)->second == 0)
+            continue;
+        finding.message += " (" + finding.file + ":" + std::to_string(finding.line) + ")";
+        finding.file = to;
+        finding.line = at->second;
+    }
+}
+
 void Findings::Sort() {
     // Each note of findings not kept stands after the last one kept of its kind: same line, found
     // later.

@@ -47,6 +47,11 @@ public:
     std::size_t FaultCount() const;
     // How many warnings were found, those only counted included.
     std::size_t WarningCount() const;
+    // Reports each finding of the file from at a line that lines maps there instead, at the
+    // file to and the line mapped, its message ending with where it was found ("(quahdwds.dat:27)").
+    // Each entry maps its line and the lines after it, up to the next entry; 0 maps to nowhere.
+    void Relocate(std::string_view from, std::string_view to,
+                  const std::map<std::size_t, std::size_t>& lines);
     // Puts the findings in file order (quarvel.txt, quahdwds.dat, qualex.txt, preface.doc, then
     // any other) and by line within a file, keeping the order of finding among equals, and adds
     // the note of each kind with findings not kept. Called once, when the check is done.

@@ -27,7 +27,8 @@ class ParagraphWalk {
 public:
     explicit ParagraphWalk(Findings& findings) : findings_(findings) {}
 
-    // Whether the 21 paragraphs have been read, after which lines are only counted.
+    // Whether the most paragraphs the reader shows have been read, after which lines are only
+    // counted.
     bool Done() const { return result_.paragraphs >= ParagraphCount; }
 
     // Takes the next line; throws DataFileError with the reader's message when the line makes a
@@ -43,7 +44,7 @@ public:
             TakeLatin(line, text);
     }
 
-    // The lines after paragraph 21 go on from line from, which is not taken, to lastLine.
+    // The lines after the last paragraph shown go on from line from, which is not taken, to lastLine.
     void SkipRest(std::size_t from, std::size_t lastLine) {
         if (extraFrom_ == 0)
             extraFrom_ = from;
@@ -61,17 +62,19 @@ public:
                             Para(current) + ", which begins here, is cut short: the file ends " +
                                 (inNotes_ ? "inside its notes (no line begins with \"#\")"
                                           : "inside its Latin text (no line begins with \"*\")"));
+        const std::string most = std::to_string(ParagraphCount);
         if (extraFrom_ > 0) {
             std::size_t extra = lastLine - extraFrom_ + 1;
             findings_.Fault(File, extraFrom_,
                             std::to_string(extra) + (extra == 1 ? " line" : " lines") +
-                                " after the end of paragraph 21; the reader never shows them");
+                                " after the end of paragraph " + most +
+                                "; the reader never shows them");
         }
-        if (result_.paragraphs != ParagraphCount)
+        if (result_.paragraphs == 0 || result_.paragraphs > ParagraphCount)
             findings_.Fault(File, 0,
                             "holds " + std::to_string(result_.paragraphs) +
                                 (result_.paragraphs == 1 ? " paragraph" : " paragraphs") +
-                                "; the reading needs exactly 21");
+                                "; a reading has 1 to " + most);
         return std::move(result_);
     }
 
@@ -131,7 +134,7 @@ private:
 
     std::string_view Hold(std::string_view text) { return result_.held.emplace_back(text); }
 
-    // Past paragraph 21 only whole paragraphs are counted, by the same rules.
+    // Past the last paragraph shown only whole paragraphs are counted, by the same rules.
     void TakeExtra(std::size_t line, std::string_view text) {
         if (extraFrom_ == 0)
             extraFrom_ = line;
@@ -181,7 +184,8 @@ ParagraphText CheckParagraphFile(Folder& folder, Findings& findings) {
         findings.Fault(File, 0, FaultOf(refused));
         return walk.Finish(0, false);
     }
-    // Past paragraph 21 the reader reads nothing: lines are only counted, whatever their length.
+    // Past the last paragraph shown the reader reads nothing: lines are only counted, whatever
+    // their length.
     try {
         while (!file.AtEnd()) {
             const std::string_view line = file.NextLine();

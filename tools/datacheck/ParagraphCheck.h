@@ -3,6 +3,7 @@
 
 #include "Findings.h"
 #include "Folder.h"
+#include "Limits.h"
 
 #include <cstddef>
 #include <deque>
@@ -12,8 +13,8 @@
 
 namespace quarvel::datacheck {
 
-// The number of paragraphs the reading steps through.
-constexpr std::size_t ParagraphCount = 21;
+// The most paragraphs the reader steps through; a reading has 1 to this many.
+constexpr std::size_t ParagraphCount = MostParagraphs;
 
 // A Latin line of the paragraph file; text points into the lines ParagraphText holds.
 struct LatinLine {
@@ -31,23 +32,24 @@ struct TextLine {
 
 // What the structure check leaves for the word and mark checks.
 struct ParagraphText {
-    std::size_t paragraphs = 0;   // complete paragraphs in the file, those after the 21st included
-    std::vector<LatinLine> latin; // the Latin lines of paragraphs 1 to 21, in file order
-    std::vector<TextLine> notes;  // the notes lines of paragraphs 1 to 21, in file order
+    std::size_t paragraphs = 0;   // complete paragraphs in the file, those after the last included
+    std::vector<LatinLine> latin; // the Latin lines of the paragraphs the reader shows, in order
+    std::vector<TextLine> notes;  // the notes lines of those paragraphs, in file order
     std::deque<std::string> held; // the bytes of those lines
 };
 
 // Reads the lines of quarvel.txt section by section as the reader reads forward and reports:
-// a notes line that begins with "*"; a paragraph cut short by the end of the file; a count of
-// complete paragraphs other than 21; lines after the end of paragraph 21 (once, at the first);
-// the long-vowel marks of the notes and any "~" of the Latin text. An empty notes or Latin
-// section is a warning. Lines after paragraph 21 are counted but not checked further. A line or
-// a section of paragraphs 1 to 21 that the reader refuses (longer than it shows) is reported in
-// the reader's words, and the check of the file ends there, as the reading would.
+// a notes line that begins with "*"; a paragraph cut short by the end of the file; no complete
+// paragraph, or more than ParagraphCount; lines after the end of paragraph ParagraphCount (once,
+// at the first); the long-vowel marks of the notes and any "~" of the Latin text. An empty notes
+// or Latin section is a warning. Lines after paragraph ParagraphCount are counted but not
+// checked further. A line or a section of the paragraphs the reader shows that it refuses
+// (longer than it shows) is reported in the reader's words, and the check of the file ends
+// there, as the reading would.
 ParagraphText CheckParagraphs(const std::vector<std::string>& lines, Findings& findings);
 
 // Checks quarvel.txt of folder as CheckParagraphs does, reading it line by line with the reader's
-// own line reading and limits; only the lines of paragraphs 1 to 21 are held. Throws
+// own line reading and limits; only the lines of the paragraphs the reader shows are held. Throws
 // DataFileError when the file cannot be opened or read.
 ParagraphText CheckParagraphFile(Folder& folder, Findings& findings);
 

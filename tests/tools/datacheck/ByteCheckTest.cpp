@@ -56,6 +56,13 @@ TEST(ByteCheck, ReportsEachBadByteAtItsLineAndColumn) {
          {"qualex.txt:1: byte 26 at column 2 ends the text for the reader; the 1 byte after it is "
           "never read"}},
         {"byte 26 as the last byte", "a\r\n\x1A", {}},
+        {"written in UTF-8",
+         "f~ilius\r\nsal\xC5\xABtem \xE2\x80\x98x\xE2\x80\x99\r\n",
+         {"qualex.txt:2: the file is written in UTF-8 (the bytes \"\\xC5\\xAB\" at column 4 are one "
+          "character), not in code page 1252, which the reader reads and would show them as two; "
+          "convert it with: quarvel-import --convert qualex.txt"}},
+        {"code page 1252 that only looks like UTF-8 in part", "Caf\xC3\xA9 \xE9t\xE9\r\n", {}},
+        {"a UTF-8 sequence cut short by the end", "ab\xC5", {}},
         {"bare LF",
          "a\nb\nc\r\n",
          {"qualex.txt:1: warning: line ends with a bare LF; the data files end their lines with "

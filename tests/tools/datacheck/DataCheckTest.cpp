@@ -88,8 +88,7 @@ TEST(DataCheck, ReportsEveryFaultOfTheFolderInFileAndLineOrder) {
         // The reader stops at a byte 26, so paragraph 21 loses its end line.
         {"byte 26 inside the last paragraph",
          [](DataSet& d) { d.text[82] = "Arma\x1A virumque."; },
-         {"quarvel.txt: holds 20 paragraphs; the reading needs exactly 21",
-          "quarvel.txt:81: paragraph 21, which begins here, is cut short: the file ends inside "
+         {"quarvel.txt:81: paragraph 21, which begins here, is cut short: the file ends inside "
           "its Latin text (no line begins with \"*\")",
           "quarvel.txt:83: byte 26 at column 5 ends the text for the reader; the 32 bytes after "
           "it are never read"}},

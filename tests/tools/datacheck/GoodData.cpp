@@ -28,6 +28,8 @@ MemoryFolder DataSet::Folder() const {
     folder.Put("qualex.txt", Crlf(lexicon));
     folder.Put("preface.doc", Crlf(preface));
     folder.Put("quaforms.dat", Crlf(forms));
+    if (!title.empty())
+        folder.Put("quatitle.txt", Crlf(title));
     return folder;
 }
 

@@ -39,8 +39,10 @@ struct DataSet {
                                       "can~o 1 sg pres act ind",
                                       "canis 2 sg pres act ind",
                                       "canit 3 sg pres act ind"};
+    // The reading's own title file, when not empty.
+    std::vector<std::string> title;
 
-    // The data set as the five files of a folder, lines ending in CR LF.
+    // The data set as the five files of a folder (six with a title), lines ending in CR LF.
     MemoryFolder Folder() const;
 };
 

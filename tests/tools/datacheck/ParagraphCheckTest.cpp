@@ -20,8 +20,6 @@ struct ParagraphRow {
     std::vector<std::string> expected;
 };
 
-const char* const CountFault = "quarvel.txt: holds 20 paragraphs; the reading needs exactly 21";
-
 TEST(ParagraphCheck, ReportsEachFaultOfTheStructure) {
     const std::vector<ParagraphRow> rows = {
         {"21 good paragraphs", [](Lines&) {}, {}},
@@ -31,26 +29,44 @@ TEST(ParagraphCheck, ReportsEachFaultOfTheStructure) {
           "mark"}},
         {"cut short inside the notes",
          [](Lines& l) { l.resize(81); },
-         {CountFault, "quarvel.txt:81: paragraph 21, which begins here, is cut short: the file "
-                      "ends inside its notes (no line begins with \"#\")"}},
+         {"quarvel.txt:81: paragraph 21, which begins here, is cut short: the file "
+          "ends inside its notes (no line begins with \"#\")"}},
         {"cut short inside the Latin text",
          [](Lines& l) { l.pop_back(); },
-         {CountFault, "quarvel.txt:81: paragraph 21, which begins here, is cut short: the file "
-                      "ends inside its Latin text (no line begins with \"*\")"}},
-        {"20 paragraphs", [](Lines& l) { l.resize(80); }, {CountFault}},
+         {"quarvel.txt:81: paragraph 21, which begins here, is cut short: the file "
+          "ends inside its Latin text (no line begins with \"*\")"}},
+        {"one paragraph", [](Lines& l) { l.resize(4); }, {}},
+        {"two paragraphs", [](Lines& l) { l.resize(8); }, {}},
+        {"20 paragraphs", [](Lines& l) { l.resize(80); }, {}},
         {"empty file",
          [](Lines& l) { l.clear(); },
-         {"quarvel.txt: holds 0 paragraphs; the reading needs exactly 21"}},
+         {"quarvel.txt: holds 0 paragraphs; a reading has 1 to 9999"}},
         {"one line after paragraph 21",
          [](Lines& l) { l.push_back("Finis."); },
-         {"quarvel.txt:85: 1 line after the end of paragraph 21; the reader never shows them"}},
+         {"quarvel.txt:85: paragraph 22, which begins here, is cut short: the file ends inside "
+          "its notes (no line begins with \"#\")"}},
         {"a 22nd paragraph",
          [](Lines& l) {
              Lines more = testing::TextLines(1);
              l.insert(l.end(), more.begin(), more.end());
          },
-         {"quarvel.txt: holds 22 paragraphs; the reading needs exactly 21",
-          "quarvel.txt:85: 4 lines after the end of paragraph 21; the reader never shows them"}},
+         {}},
+        {"the most paragraphs",
+         [](Lines& l) {
+             const Lines first(l.begin(), l.begin() + 4);
+             while (l.size() < 4 * ParagraphCount)
+                 l.insert(l.end(), first.begin(), first.end());
+         },
+         {}},
+        {"one paragraph over the most",
+         [](Lines& l) {
+             const Lines first(l.begin(), l.begin() + 4);
+             while (l.size() < 4 * (ParagraphCount + 1))
+                 l.insert(l.end(), first.begin(), first.end());
+         },
+         {"quarvel.txt: holds 10000 paragraphs; a reading has 1 to 9999",
+          "quarvel.txt:39997: 4 lines after the end of paragraph 9999; the reader never shows "
+          "them"}},
         {"a paragraph without notes",
          [](Lines& l) { l.erase(l.begin()); },
          {"quarvel.txt:1: warning: paragraph 1 has no notes"}},
@@ -103,17 +119,19 @@ TEST(ParagraphCheck, HandsOnTheLatinLinesOfEachParagraph) {
     EXPECT_EQ(text.latin[21].paragraph, 21u);
 }
 
-TEST(ParagraphCheck, LeavesTheLinesAfterParagraph21Unchecked) {
-    Lines lines = testing::TextLines();
+TEST(ParagraphCheck, LeavesTheLinesAfterTheLastParagraphShownUnchecked) {
+    Lines lines;
+    while (lines.size() < 4 * ParagraphCount)
+        lines.insert(lines.end(), {"Nota", "#", "Arma", "*"});
     lines.push_back("*Nota ~b");
     lines.push_back("#");
     lines.push_back("Latina ~");
     Findings findings;
     ParagraphText text = CheckParagraphs(lines, findings);
-    EXPECT_EQ(text.latin.size(), 21u);
+    EXPECT_EQ(text.latin.size(), ParagraphCount);
     EXPECT_EQ(testing::ReportLines(findings),
-              std::vector<std::string>{"quarvel.txt:85: 3 lines after the end of paragraph 21; "
-                                       "the reader never shows them"});
+              std::vector<std::string>{"quarvel.txt:39997: 3 lines after the end of paragraph "
+                                       "9999; the reader never shows them"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DataCheck.h"
 
 #include "GoodData.h"
+#include "ParagraphCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +73,30 @@ TEST(ReaderLimits, WhatTheReaderRefusesIsAFault) {
          [](DataSet& d) { d.text.insert(d.text.begin() + 2, 60, LatinLine()); },
          {"quarvel.txt: line 55 makes the Latin text of its paragraph longer than the reader "
           "shows (at most 1048576 bytes)"}},
-        {"a long line after paragraph 21, which the reader never reads",
+        {"a long line in a paragraph after the 21st, which the reader shows",
          [](DataSet& d) { d.text.insert(d.text.end(), {"x", OverShown, "y"}); },
-         {"quarvel.txt:85: 3 lines after the end of paragraph 21; the reader never shows them"}},
+         {"quarvel.txt: line 86 is longer than the reader shows (at most 20000 bytes)"}},
+        {"a long line after paragraph 9999, which the reader never reads",
+         [](DataSet& d) {
+             const std::vector<std::string> first(d.text.begin(), d.text.begin() + 4);
+             while (d.text.size() < 4 * ParagraphCount)
+                 d.text.insert(d.text.end(), first.begin(), first.end());
+             d.text.insert(d.text.end(), {"x", OverShown, "y"});
+         },
+         {"quarvel.txt:39997: 3 lines after the end of paragraph 9999; the reader never shows "
+          "them"}},
+        {"a line of the title file over its limit",
+         [](DataSet& d) { d.title = {"EPISTULA", std::string(201, 'x')}; },
+         {"quatitle.txt: line 2 is longer than the reader shows (at most 200 bytes)"}},
+        {"a title file written in UTF-8",
+         [](DataSet& d) { d.title = {"EPISTULA", "T\xC4\x81sc\xC5\x8D"}; },
+         // The second bytes of a and o with macrons are two of the five the code page leaves
+         // undefined.
+         {"quatitle.txt:2: byte 0x81 at column 3 is not defined in code page 1252",
+          "quatitle.txt:2: byte 0x8D at column 7 is not defined in code page 1252",
+          "quatitle.txt:2: the file is written in UTF-8 (the bytes \"\\xC4\\x81\" at column 2 are one "
+          "character), not in code page 1252, which the reader reads and would show them as two; "
+          "convert it with: quarvel-import --convert quatitle.txt"}},
         {"a lexicon line over the limit",
          [](DataSet& d) { d.lexicon.push_back(OverShown); },
          {"qualex.txt: line 4 is longer than the reader shows (at most 20000 bytes)"}},
