@@ -23,7 +23,7 @@ bool IsLineEnd(char c) {
 
 LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
     : folder_(folder), name_(std::move(name)), limit_(limit), source_(folder.Open(name_)),
-      buf_(BlockSize + Padding), nextRead_(BlockSize) {}
+      buf_(BlockSize), nextRead_(BlockSize) {}
 
 bool LineReader::Fill() {
     if (ended_)
@@ -34,10 +34,10 @@ bool LineReader::Fill() {
     offset_ += pos_;
     end_ -= pos_;
     pos_ = 0;
-    if (end_ == Room())
-        buf_.resize(Room() * 2 + Padding);
+    if (end_ == buf_.size())
+        buf_.resize(buf_.size() * 2);
     char* const read = buf_.data() + end_;
-    std::size_t n = source_->Read(read, std::min(Room() - end_, nextRead_));
+    std::size_t n = source_->Read(read, std::min(buf_.size() - end_, nextRead_));
     nextRead_ = std::min(nextRead_ * 2, BlockSize);
     // The text ends at the end of the file or at a byte 26; nothing behind it is read.
     if (const void* eot = std::memchr(read, EndOfText, n)) {

@@ -24,8 +24,6 @@ public:
 
     // True when nothing is left to read.
     bool AtEnd() { return pos_ == end_ && !Fill(); }
-    // The bytes behind a line that NextLine returns that may be read, whatever they hold.
-    static constexpr std::size_t Padding = 16;
     // The next line, valid until the next call; throws DataFileError when the file is at its end
     // or the line is longer than the limit.
     std::string_view NextLine();
@@ -58,8 +56,6 @@ private:
 
     // Reads more of the file behind the bytes not yet taken; false when the text has no more.
     bool Fill();
-    // The bytes the buffer holds of the file, at most: all of it but the padding.
-    std::size_t Room() const { return buf_.size() - Padding; }
     // The first CR or LF among the bytes buffered at or after from, or the end of them.
     std::size_t FindLineEnd(std::size_t from);
     // Takes the line that begins at the cursor and its line end. A line held stays whole in the

@@ -89,15 +89,14 @@ void ParagraphReader::SeekParagraph(std::int16_t para) {
 
 bool ParagraphReader::GatherSection(char endMark, bool expand, const char* where,
                                     const char* section) {
-    static_assert(LineReader::Padding >= MarkPadding);
     if (!file_)
         throw std::logic_error("the paragraph file is read before it is opened");
     if (file_->AtEnd())
         throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
                                           ", " + where);
     // Each line after the first is read only while the file goes on; each goes straight into
-    // the section, where its marks are expanded. The section is sized ahead of its lines, with
-    // room for the padding of an expansion, and cut to its length when it is complete.
+    // the section, where its marks are expanded. The section is sized ahead of its lines and cut
+    // to its length when it is complete.
     std::size_t length = 0;
     std::size_t last = 0;
     do {
@@ -109,8 +108,8 @@ bool ParagraphReader::GatherSection(char endMark, bool expand, const char* where
         }
         const std::string_view line = file_->NextLine();
         last = length;
-        if (section_.size() < length + line.size() + MarkPadding + 2)
-            section_.resize(std::max(2 * section_.size(), length + line.size() + MarkPadding + 2));
+        if (section_.size() < length + line.size() + 2)
+            section_.resize(std::max(2 * section_.size(), length + line.size() + 2));
         char* const at = section_.data() + length;
         length += expand ? ExpandVowelMarks(line.data(), line.size(), at)
                          : (std::memcpy(at, line.data(), line.size()), line.size());

@@ -23,11 +23,9 @@ constexpr std::array<char, 256> Lengthened = [] {
 
 std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out) {
     // One pass from mark to mark: the C library finds the next mark, and the bytes before it are
-    // copied behind what is written so far, as one piece of MarkPadding bytes when they are no
-    // more (a copy of the same length every time costs a few instructions, where one of a
-    // varying length takes a different way through the C library for each length). Each mark
-    // takes the byte after it and leaves its lengthened form when that byte is a lower-case
-    // vowel; a mark that is the last byte has nothing to take and stays.
+    // copied behind what is written so far. Each mark takes the byte after it and leaves its
+    // lengthened form when that byte is a lower-case vowel; a mark that is the last byte has
+    // nothing to take and stays.
     char* o = out;
     const char* p = text;
     const char* const end = text + n;
@@ -35,10 +33,7 @@ std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out) {
         const auto* mark =
             static_cast<const char*>(std::memchr(p, '~', static_cast<std::size_t>(end - p)));
         const auto length = static_cast<std::size_t>((mark ? mark : end) - p);
-        if (length <= MarkPadding)
-            std::memcpy(o, p, MarkPadding);
-        else
-            std::memcpy(o, p, length);
+        std::memcpy(o, p, length);
         o += length;
         if (mark == nullptr)
             break;
@@ -57,10 +52,8 @@ std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out) {
 void ExpandVowelMarks(std::string& s) {
     if (s.find('~') == std::string::npos)
         return;
-    const std::size_t n = s.size();
-    s.resize(n + MarkPadding);
-    std::string expanded(n + MarkPadding, '\0');
-    expanded.resize(ExpandVowelMarks(s.data(), n, expanded.data()));
+    std::string expanded(s.size(), '\0');
+    expanded.resize(ExpandVowelMarks(s.data(), s.size(), expanded.data()));
     s.swap(expanded);
 }
 

@@ -10,13 +10,8 @@ namespace quarvel {
 // (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
-
-// The bytes that may be read behind a text, and written behind its expansion, by the
-// ExpandVowelMarks below: the bytes between two marks are moved in pieces of this size.
-constexpr std::size_t MarkPadding = 16;
-// Writes the n bytes at text to out with their marks expanded as above and returns how many
-// bytes that is (never more than n). MarkPadding bytes behind the n may be read, whatever they
-// hold, and out must have room for n + MarkPadding bytes.
+// Writes the n bytes at text to out, which has room for n bytes and does not overlap them, with
+// their marks expanded as above; returns how many bytes that is (never more than n).
 std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out);
 
 } // namespace quarvel

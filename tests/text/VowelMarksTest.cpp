@@ -83,22 +83,6 @@ TEST(ExpandVowelMarks, AgreesWithThePlainRuleOnLongLines) {
     }
 }
 
-// The padded form, for a run between marks of every length around the piece that runs are moved
-// in, near the end of the text as well as far from it: the padding behind the text is full of
-// marks and vowels, which must not be taken as text, and nothing is written beyond the room.
-TEST(ExpandVowelMarks, PaddedTextKeepsEveryRunWholeAndIgnoresThePadding) {
-    for (std::size_t run = 0; run < 40; ++run) {
-        for (std::size_t after = 0; after < 40; after += 13) {
-            const std::string text = "~a" + std::string(run, 'r') + "~o" + std::string(after, 't');
-            const std::string padded = text + std::string(MarkPadding, '~').replace(1, 1, "a");
-            std::string out(text.size() + MarkPadding + 1, '#');
-            const std::size_t n = ExpandVowelMarks(padded.data(), text.size(), out.data());
-            EXPECT_EQ(out.substr(0, n), Reference(text)) << "run " << run << ", after " << after;
-            EXPECT_EQ(out.back(), '#') << "run " << run << ", after " << after;
-        }
-    }
-}
-
 // Long texts against the rule: marks alone, in a row, before bytes that are no vowel and at the
 // ends of lines. The text of each row repeats shifted by one byte each time, so that every mark
 // falls in every place of the text.
