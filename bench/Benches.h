@@ -20,6 +20,11 @@ void AddNavigation(const std::string& folder, std::vector<Figure>& figures);
 // Figure 5: ExpandVowelMarks and CleanWord on 1 MB.
 void AddLineWork(std::vector<Figure>& figures);
 
+// Figure 9: the text map built, on the shipped reading and on the long one, and the marks of a
+// paragraph worked out from it.
+void AddLongVowels(const std::string& folder, const std::string& shipped,
+                   std::vector<Figure>& figures);
+
 // Makes folder the current folder, as the program works in its data folder.
 void Enter(const std::string& folder);
 

@@ -35,8 +35,20 @@ std::string ExpandVowelMarks(std::string s) {
 std::string CleanWord(std::string_view w) {
     const std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     const std::string lower = "abcdefghijklmnopqrstuvwxyz";
+    // Each marked vowel of code page 1252, with the letter it stands for.
+    const std::pair<std::string_view, char> marked[] = {
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", 'a'},
+        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", 'e'},
+        {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", 'i'},
+        {"\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6", 'o'},
+        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", 'u'},
+        {"\x9F\xDD\xFD\xFF", 'y'},
+    };
     std::string result;
     for (char c : w) {
+        for (const auto& [bytes, letter] : marked)
+            if (bytes.find(c) != std::string_view::npos)
+                c = letter;
         if (std::size_t at = upper.find(c); at != std::string::npos)
             c = lower[at];
         if (lower.find(c) != std::string::npos)

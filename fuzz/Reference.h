@@ -15,7 +15,8 @@ namespace quarvel::reference {
 // search again from the start, until no "~" is left or the first one ends the string.
 std::string ExpandVowelMarks(std::string s);
 
-// The lookup word: A to Z lowered by 32, a to z kept, every other byte dropped.
+// The lookup word: each marked vowel of code page 1252 made its plain letter, A to Z lowered by
+// 32, a to z kept, every other byte dropped.
 std::string CleanWord(std::string_view w);
 
 // The lines of a data file: the text stops at the first byte 26; a line ends at CR LF, a bare LF

@@ -83,3 +83,19 @@ for name, text in [("three_lines", b"\x00one\r\ntwo\r\nthree"), ("one_line", b"\
                    ("mixed_ends", b"\x01a\rb\nc\r\n\r\n"), ("empty", b"\x00"),
                    ("byte26", b"\x00kept\r\n\x1adropped\r\n")]:
     write("preface", name, text)
+
+
+def text_map(name, text, index, lexicon, forms, chunk=0):
+    sized = b"".join(len(f).to_bytes(2, "little") + f for f in (text, index, lexicon))
+    write("text_map", name, bytes([chunk]) + sized + forms)
+
+
+text_map("agree_and_differ", b"n\r\n#\r\nRoma multa, regisve.\r\n*\r\n",
+         b"R~oma,\r\n/roma/\r\nmultus\r\n/multa/\r\nr~ex\r\n/rex/regis/regisve/\r\n",
+         b"R~oma, -ae: Rome\r\nmultus: much\r\nr~ex: king\r\n",
+         b"@R~oma,\r\nR~oma nom sg\r\nR~om~a abl sg\r\n@multus\r\nmulta nom sg f\r\n"
+         b"mult~a abl sg f\r\n@r~ex\r\nr~ex nom sg\r\nr~egis gen sg\r\n")
+text_map("no_forms_no_lexicon_line", b"n\r\n#\r\nrosa et R\xf4ma\r\n*\r\n",
+         b"rosa\r\n/rosa/\r\nroma\r\n/roma/\r\n", b"rosa: rose\r\n", b"", chunk=3)
+text_map("odd_index", b"n\r\n#\r\nrosa\r\n", b"rosa\r\n/rosa/\r\nx\r\n", b"rosa: rose\r\n",
+         b"@rosa\r\nr~osa nom sg\r\n")

@@ -20,34 +20,54 @@ FirstLineSearch::FirstLineSearch(const KeyMatches& matches)
     const auto& pairs = matches.Pairs();
     for (std::size_t p = pairs.size(); p-- > 0;)
         keys_[pairs[p]].firstPair = p;
-    for (std::size_t k = 0; k < keys_.size(); ++k) {
-        const std::string& key = matches.Keys()[k];
-        pending_[key.size()].emplace(key, k);
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+        pending_.Add(matches.Keys()[k], k);
+}
+
+void KeyPrefixes::Add(std::string_view key, std::size_t place) {
+    waiting_[key.size()].try_emplace(std::string(key), place);
+}
+
+std::vector<std::size_t> KeyPrefixes::TakeWaiting() {
+    std::vector<std::size_t> places;
+    for (auto& [length, keys] : waiting_)
+        for (auto& [text, place] : keys)
+            places.push_back(place);
+    waiting_.clear();
+    return places;
+}
+
+std::vector<std::optional<std::string>> FirstLinesOf(Folder& folder, const std::string& name,
+                                                     const std::vector<std::string>& keys) {
+    std::vector<std::optional<std::string>> lines(keys.size());
+    KeyPrefixes waiting;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        waiting.Add(keys[k], k);
+    if (waiting.Empty())
+        return lines;
+    LineReader file(folder, name, ShownLine);
+    while (!waiting.Empty() && !file.AtEnd()) {
+        const std::string_view line = file.NextLine();
+        waiting.Match(line, [&](std::size_t k) { lines[k].emplace(line); });
     }
+    // A key given twice has the line of its first place; the other places get the same.
+    std::unordered_map<std::string_view, std::size_t> first;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (auto [at, added] = first.try_emplace(keys[k], k); !added)
+            lines[k] = lines[at->second];
+    return lines;
 }
 
 void FirstLineSearch::Read(Folder& folder, const std::string& name) {
-    if (pending_.empty())
+    if (pending_.Empty())
         return;
     LineReader lexicon(folder, name, ShownLine);
-    while (!pending_.empty() && !lexicon.AtEnd()) {
+    while (!pending_.Empty() && !lexicon.AtEnd()) {
         const std::string_view line = lexicon.NextLine();
-        // Every length of a pending key that the line is long enough for, shortest first.
-        for (auto byLength = pending_.begin();
-             byLength != pending_.end() && byLength->first <= line.size();) {
-            auto& keys = byLength->second;
-            auto match = keys.find(line.substr(0, byLength->first));
-            if (match != keys.end()) {
-                Found(match->second, line);
-                keys.erase(match);
-            }
-            byLength = keys.empty() ? pending_.erase(byLength) : std::next(byLength);
-        }
+        pending_.Match(line, [&](std::size_t k) { Found(k, line); });
     }
-    for (auto& [length, keys] : pending_)
-        for (auto& [text, k] : keys)
-            keys_[k].state = State::Absent;
-    pending_.clear();
+    for (std::size_t k : pending_.TakeWaiting())
+        keys_[k].state = State::Absent;
 }
 
 void FirstLineSearch::Found(std::size_t k, std::string_view line) {

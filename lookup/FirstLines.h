@@ -4,6 +4,7 @@
 #include "Folder.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,53 @@ private:
     std::vector<std::size_t> pairs_;
     std::unordered_map<std::string, std::size_t> places_;
 };
+
+// Keys waiting for the first line that begins with each: a line is compared with every length of
+// key that it is long enough for, once per length, whatever the number of keys.
+class KeyPrefixes {
+public:
+    // Adds a key, known by its place (the caller's number for it); a key added again keeps the
+    // place it was first given.
+    void Add(std::string_view key, std::size_t place);
+    // Calls found(place) for each waiting key that begins line, shortest first, and stops
+    // waiting for those keys.
+    template <typename Found> void Match(std::string_view line, Found&& found);
+    // True when no key is waiting.
+    bool Empty() const { return waiting_.empty(); }
+    // The places of the keys still waiting, in no particular order; they stop waiting.
+    std::vector<std::size_t> TakeWaiting();
+
+private:
+    // Finds a key by a slice of a line, without a copy of the slice.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // The waiting keys by length, each by its text.
+    std::map<std::size_t, std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>>
+        waiting_;
+};
+
+template <typename Found> void KeyPrefixes::Match(std::string_view line, Found&& found) {
+    for (auto byLength = waiting_.begin();
+         byLength != waiting_.end() && byLength->first <= line.size();) {
+        auto& keys = byLength->second;
+        auto match = keys.find(line.substr(0, byLength->first));
+        if (match != keys.end()) {
+            found(match->second);
+            keys.erase(match);
+        }
+        byLength = keys.empty() ? waiting_.erase(byLength) : std::next(byLength);
+    }
+}
+
+// For each of keys, the first line of the named file of the folder that begins with it, or
+// nothing when no line does. Reads the file once, until every key has its line; throws
+// DataFileError when the file fails. No file is opened when keys is empty.
+std::vector<std::optional<std::string>> FirstLinesOf(Folder& folder, const std::string& name,
+                                                     const std::vector<std::string>& keys);
 
 // The entries of a lookup: for each pair in index order, the first lexicon line that begins with
 // its key, within MostEntries and MostEntryBytes.
@@ -75,8 +123,7 @@ private:
 
     const KeyMatches& matches_;
     std::vector<Key> keys_;
-    // The pending keys by length, each by its text.
-    std::map<std::size_t, std::unordered_map<std::string_view, std::size_t>> pending_;
+    KeyPrefixes pending_;
     // The pairs from this one on are past the limits whatever is found yet; their lines are not
     // kept.
     std::size_t cut_;

@@ -41,6 +41,56 @@ std::optional<FormAnalysis> ParseFormLine(std::string_view line) {
     }
 }
 
+namespace {
+
+// The blocks of keys, read on from file's start, each handed to each as soon as it has been read.
+void ReadBlocks(LineReader& file, const std::vector<std::string>& keys,
+                const std::function<void(std::size_t, const FormBlock&)>& each) {
+    // The keys not yet met, each with the places in keys that its block fills.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        waiting[keys[i]].push_back(i);
+    // The block being read and the places it fills; none before the first key line. A block that
+    // no key wants is passed over unread, up to the next key line.
+    std::vector<std::size_t> filling;
+    FormBlock block;
+    auto hand = [&] {
+        for (std::size_t i : filling)
+            each(i, block);
+        filling.clear();
+        block.clear();
+    };
+    if (file.NextBeginsWith('%'))
+        file.SkipTo('@');
+    while (!file.AtEnd()) {
+        const std::string_view line = file.NextLine();
+        if (!line.empty() && line[0] == '@') {
+            hand();
+            const auto met = waiting.find(line.substr(1));
+            if (met == waiting.end()) {
+                // Every key met, or a block that no key wants.
+                if (waiting.empty() || !file.SkipTo('@'))
+                    break;
+                continue;
+            }
+            filling = std::move(met->second);
+            waiting.erase(met);
+            continue;
+        }
+        std::optional<FormAnalysis> analysis =
+            filling.empty() ? std::nullopt : ParseFormLine(line);
+        if (!analysis && !filling.empty())
+            throw NotAnAnalysisLine(file.LineNumber());
+        if (!analysis)
+            throw DataFileError(FormFile, "line " + std::to_string(file.LineNumber()) +
+                                              BeforeFirstKey);
+        block.push_back(std::move(*analysis));
+    }
+    hand();
+}
+
+} // namespace
+
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
     if (keys.empty())
         return {};
@@ -55,41 +105,22 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
 
 std::vector<FormBlock> ReadFormBlocksFrom(LineReader& reader, const std::vector<std::string>& keys) {
     std::vector<FormBlock> blocks(keys.size());
-    // The keys not yet met, each with the places in keys that its block fills.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        waiting[keys[i]].push_back(i);
-    LineReader* const file = &reader;
-    // The places that the block being read fills; none before the first key line. A block that
-    // no key wants is passed over unread, up to the next key line.
-    std::vector<std::size_t> filling;
-    if (file->NextBeginsWith('%'))
-        file->SkipTo('@');
-    while (!file->AtEnd()) {
-        const std::string_view line = file->NextLine();
-        if (!line.empty() && line[0] == '@') {
-            const auto met = waiting.find(line.substr(1));
-            if (met == waiting.end()) {
-                // Every key met, or a block that no key wants.
-                if (waiting.empty() || !file->SkipTo('@'))
-                    break;
-                continue;
-            }
-            filling = std::move(met->second);
-            waiting.erase(met);
-            continue;
-        }
-        const std::optional<FormAnalysis> analysis =
-            filling.empty() ? std::nullopt : ParseFormLine(line);
-        if (!analysis && !filling.empty())
-            throw NotAnAnalysisLine(file->LineNumber());
-        if (!analysis)
-            throw DataFileError(FormFile, "line " + std::to_string(file->LineNumber()) +
-                                              BeforeFirstKey);
-        for (std::size_t i : filling)
-            blocks[i].push_back(*analysis);
-    }
+    ReadBlocks(reader, keys,
+               [&blocks](std::size_t place, const FormBlock& block) { blocks[place] = block; });
     return blocks;
+}
+
+void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
+                    const std::function<void(std::size_t, const FormBlock&)>& each) {
+    if (keys.empty())
+        return;
+    std::optional<LineReader> file;
+    try {
+        file.emplace(folder, FormFile, ShownLine);
+    } catch (const MissingFileError&) {
+        return;
+    }
+    ReadBlocks(*file, keys, each);
 }
 
 } // namespace quarvel

@@ -6,6 +6,8 @@
 #include "FormAnalysis.h"
 #include "LineReader.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +39,11 @@ DataFileError NotAnAnalysisLine(std::size_t line);
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
 // ReadFormBlocks on the form file opened as file, from its start.
 std::vector<FormBlock> ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys);
+
+// ReadFormBlocks one block at a time, so that no more than one block is held: calls each(place,
+// block) for every place in keys whose key's block has been read, as soon as it has been read, in
+// the order of the file; a key without a block gets no call.
+void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
+                    const std::function<void(std::size_t, const FormBlock&)>& each);
 
 } // namespace quarvel

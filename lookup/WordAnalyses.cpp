@@ -3,34 +3,68 @@
 
 #include "AnalysisWords.h"
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
 
 constexpr std::string_view Enclitics[] = {"que", "ne", "ve"};
 
-std::vector<std::vector<std::string>> LinesOf(const FormBlock& block, std::string_view form) {
-    std::vector<std::vector<std::string>> lines;
+} // namespace
+
+BlockForms::BlockForms(const FormBlock& block) : block_(block) {
+    plain_.reserve(block.size());
     for (const FormAnalysis& analysis : block)
-        if (UnmarkedForm(analysis.form) == form)
-            lines.push_back(analysis.words);
+        plain_.push_back(UnmarkedForm(analysis.form));
+}
+
+std::vector<std::size_t> BlockForms::LinesOf(std::string_view form) const {
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < plain_.size(); ++i)
+        if (plain_[i] == form)
+            lines.push_back(i);
     return lines;
 }
 
-} // namespace
-
-WordAnalyses AnalysesOf(const FormBlock& block, std::string_view word) {
-    WordAnalyses analyses;
-    analyses.own = LinesOf(block, word);
+std::string_view BlockForms::EncliticOf(std::string_view word) const {
     for (std::string_view enclitic : Enclitics) {
         if (word.size() <= enclitic.size() || !word.ends_with(enclitic))
             continue;
-        analyses.base = LinesOf(block, word.substr(0, word.size() - enclitic.size()));
-        if (!analyses.base.empty())
-            analyses.enclitic = enclitic;
-        break;
+        const std::string_view base = word.substr(0, word.size() - enclitic.size());
+        return LinesOf(base).empty() ? std::string_view{} : enclitic;
     }
+    return {};
+}
+
+WordAnalyses BlockForms::Analyses(std::string_view word) const {
+    WordAnalyses analyses;
+    for (std::size_t line : LinesOf(word))
+        analyses.own.push_back(block_[line].words);
+    analyses.enclitic = EncliticOf(word);
+    if (!analyses.enclitic.empty())
+        for (std::size_t line : LinesOf(word.substr(0, word.size() - analyses.enclitic.size())))
+            analyses.base.push_back(block_[line].words);
     return analyses;
+}
+
+std::vector<std::string> BlockForms::MarkedForms(std::string_view word) const {
+    std::vector<std::string> forms;
+    auto add = [&forms](std::string form) {
+        if (std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(std::move(form));
+    };
+    for (std::size_t line : LinesOf(word))
+        add(block_[line].form);
+    const std::string_view enclitic = EncliticOf(word);
+    if (!enclitic.empty())
+        for (std::size_t line : LinesOf(word.substr(0, word.size() - enclitic.size())))
+            add(block_[line].form + std::string(enclitic));
+    return forms;
+}
+
+WordAnalyses AnalysesOf(const FormBlock& block, std::string_view word) {
+    return BlockForms(block).Analyses(word);
 }
 
 std::string AnalysisText(const WordAnalyses& analyses, std::int16_t language) {

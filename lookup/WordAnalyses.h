@@ -3,6 +3,7 @@
 
 #include "FormFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,31 @@ struct WordAnalyses {
     bool operator==(const WordAnalyses&) const = default;
 };
 
-// The analyses of word (lower-case letters) in block: the lines of its own form, then, when it
-// ends in -que, -ne or -ve, the lines of the form without the enclitic.
+// A headword's block with the plain form of each line worked out once, for finding many words in
+// it. It refers to the block, which must outlive it.
+class BlockForms {
+public:
+    explicit BlockForms(const FormBlock& block);
+
+    // The analyses of word (lower-case letters): the lines of its own form, then, when it ends in
+    // -que, -ne or -ve, the lines of the form without the enclitic.
+    WordAnalyses Analyses(std::string_view word) const;
+    // The marked spellings of word that those lines give, distinct, in the file's order: the
+    // forms of its own lines, then those of the form without the enclitic with the enclitic
+    // joined ("popul~us" + "que").
+    std::vector<std::string> MarkedForms(std::string_view word) const;
+
+private:
+    // The lines whose plain form is form, in the file's order.
+    std::vector<std::size_t> LinesOf(std::string_view form) const;
+    // The enclitic that word ends in and whose base has lines, or empty.
+    std::string_view EncliticOf(std::string_view word) const;
+
+    const FormBlock& block_;
+    std::vector<std::string> plain_;
+};
+
+// The analyses of word (lower-case letters) in block, as BlockForms::Analyses.
 WordAnalyses AnalysesOf(const FormBlock& block, std::string_view word);
 
 // The analyses as the definition box prints them in the language (1 English, else Latin), joined

@@ -6,6 +6,8 @@
 #include <QList>
 
 #include <array>
+#include <iterator>
+#include <string_view>
 
 namespace quarvel {
 
@@ -26,6 +28,45 @@ char EncodeOne(char32_t c) {
     for (std::size_t i = 0; i < HighControls.size(); ++i)
         if (HighControls[i] == c)
             return static_cast<char>(0x80 + i);
+    return Unmappable;
+}
+
+// The long vowels as the core writes them, and as a control shows them.
+constexpr std::string_view Circumflexed = "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\xDB";
+constexpr char16_t Macrons[] = {0x0101, 0x0113, 0x012B, 0x014D, 0x016B,
+                                0x0100, 0x0112, 0x012A, 0x014C, 0x016A};
+
+// Every byte as a control shows it: the code page's character, a long vowel with its macron.
+constexpr std::array<char16_t, 256> ShownTable() {
+    std::array<char16_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte);
+    for (std::size_t i = 0; i < Circumflexed.size(); ++i)
+        table[static_cast<unsigned char>(Circumflexed[i])] = Macrons[i];
+    return table;
+}
+
+constexpr std::array<char16_t, 256> Shown = ShownTable();
+
+QChar ShowOne(unsigned char byte) {
+    return QChar(Shown[byte]);
+}
+
+// A character for the core: a macron vowel as its circumflexed byte, a marked letter outside the
+// code page as its plain letter, anything else as the code page has it.
+char TakeOne(char32_t c) {
+    for (std::size_t i = 0; i < std::size(Macrons); ++i)
+        if (Macrons[i] == c)
+            return Circumflexed[i];
+    const char byte = EncodeOne(c);
+    if (byte != Unmappable || c > 0xFFFF)
+        return byte;
+    const QString parts = QChar(static_cast<char16_t>(c)).decomposition();
+    if (!parts.isEmpty() && QChar(static_cast<char16_t>(c)).decompositionTag() == QChar::Canonical) {
+        const char16_t base = parts[0].unicode();
+        if ((base >= u'a' && base <= u'z') || (base >= u'A' && base <= u'Z'))
+            return static_cast<char>(base);
+    }
     return Unmappable;
 }
 
@@ -61,7 +102,7 @@ QString FromCore(const std::string& bytes) {
             ++i;
             continue;
         }
-        *out++ = DecodeOne(byte);
+        *out++ = ShowOne(byte);
     }
     text.truncate(out - start);
     return text;
@@ -85,7 +126,7 @@ std::string ToCore(const QString& text) {
             bytes += Unmappable;
             ++i;
         } else {
-            bytes += EncodeOne(QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
+            bytes += TakeOne(QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : c);
         }
     }
     return bytes;

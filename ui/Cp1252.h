@@ -17,10 +17,14 @@ QString DecodeCp1252(const std::string& bytes);
 // byte, and any other character becomes "?".
 std::string EncodeCp1252(const QString& text);
 
-// Core text for a control: decoded, CR LF shown as a line break.
+// Core text for a control: decoded, CR LF shown as a line break, and the long vowels, which the
+// core writes as the code page's circumflexed vowels (â ê î ô û and their capitals), shown with a
+// macron (ā ē ī ō ū, Ā Ē Ī Ō Ū) as a student's grammar prints them.
 QString FromCore(const std::string& bytes);
 // A control's text for the core: line breaks (also the paragraph separators of a text box's
-// selection) become CR LF, then encoded.
+// selection) become CR LF, a vowel with a macron the circumflexed vowel that FromCore shows so,
+// any other letter outside the code page that is a plain letter a to z with marks (ă, ŏ, ȳ) that
+// letter, then encoded. What FromCore shows comes back as its bytes.
 std::string ToCore(const QString& text);
 
 // A message of the system or the core about a file, which may hold folder names and the

@@ -221,6 +221,8 @@ void Quarvel::connectControls() {
     connect(lexBox_, &LexBox::entryDoubleClicked, this, &Quarvel::showParadigm);
     auto* paradigmKey = new QShortcut(QKeySequence(ParadigmKey), this);
     connect(paradigmKey, &QShortcut::activated, this, &Quarvel::showFirstParadigm);
+    auto* longVowelKey = new QShortcut(QKeySequence(LongVowelKey), this);
+    connect(longVowelKey, &QShortcut::activated, this, &Quarvel::toggleLongVowels);
 }
 
 void Quarvel::connectKeyPreview() {
@@ -328,6 +330,10 @@ void Quarvel::showParadigm(int entry) {
 
 void Quarvel::showFirstParadigm() {
     showParadigm(0);
+}
+
+void Quarvel::toggleLongVowels() {
+    session_.ToggleLongVowels();
 }
 
 } // namespace quarvel

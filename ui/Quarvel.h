@@ -46,6 +46,8 @@ public:
     ReadingZoom& zoom() const { return *zoom_; }
     // The key that opens the paradigm of the first entry of LexBox.
     static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
+    // The key that switches the Latin text between the file's text and its long vowels marked.
+    static constexpr Qt::Key LongVowelKey = Qt::Key_F7;
 
 protected:
     // The client area's resizing, which places the controls that follow it.
@@ -67,6 +69,7 @@ private slots:
     void keepMenuOnTheBar();
     void showParadigm(int entry);
     void showFirstParadigm();
+    void toggleLongVowels();
 
 private:
     void createControls();

@@ -37,11 +37,22 @@ Session::ToolkitSetUp::ToolkitSetUp() {
 
 Session::Session(Folder& folder)
     : folder_(folder), mainWindow_(std::make_unique<Quarvel>(*this)), boxes_(*mainWindow_),
-      mainCaptions_(*mainWindow_), lexBox_(*mainWindow_), selection_(*mainWindow_),
-      titleWindow_(*this), language_(flags_, titleWindow_, mainCaptions_),
-      reading_(flags_, language_, folder_, boxes_, mainCaptions_),
+      textMaps_(folder_), markedText_(boxes_, folder_, textMaps_), mainCaptions_(*mainWindow_),
+      lexBox_(*mainWindow_), selection_(*mainWindow_), titleWindow_(*this),
+      language_(flags_, titleWindow_, mainCaptions_),
+      reading_(flags_, language_, folder_, markedText_, mainCaptions_),
       lookup_(folder_, lexBox_, flags_), capture_(selection_, clipboard_, lookup_) {
     language_.Follow(lookup_);
+    ConnectTextMaps();
+}
+
+void Session::ConnectTextMaps() {
+    QObject::connect(&textMaps_, &TextMapLoader::mapReady, mainWindow_.get(),
+                     [this] { Attempt([this] { markedText_.SetMap(textMaps_.map()); }); });
+    QObject::connect(&textMaps_, &TextMapLoader::mapFailed, mainWindow_.get(), [this] {
+        if (markedText_.On())
+            Fail(textMaps_.failure());
+    });
 }
 
 Session::~Session() {
@@ -100,6 +111,12 @@ void Session::End(int status) {
 void Session::ShowMainWindow() {
     mainWindow_->show();
     mainWindow_->activateWindow();
+    if (!textMaps_.map() && !textMaps_.building() && !textMaps_.failure())
+        textMaps_.RequestMap();
+}
+
+void Session::ToggleLongVowels() {
+    Attempt([this] { markedText_.Toggle(); });
 }
 
 void Session::ShowTitleWindow() {

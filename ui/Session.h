@@ -4,8 +4,10 @@
 #include "CoreViews.h"
 #include "InterfaceLanguage.h"
 #include "LexiconLookup.h"
+#include "MarkedText.h"
 #include "Reading.h"
 #include "SharedFlags.h"
+#include "TextMapLoader.h"
 #include "WordCapture.h"
 
 #include <QPointer>
@@ -47,7 +49,7 @@ public:
     // The status the program ends with, once End has run.
     std::optional<int> ExitStatus() const { return exitStatus_; }
 
-    // Shows the window and gives it the keyboard.
+    // Shows the window and gives it the keyboard; the first time, starts building the text map.
     void ShowMainWindow();
     void ShowTitleWindow();
     // The about window, created and loaded on first use.
@@ -59,6 +61,9 @@ public:
     void ShowParadigm(std::size_t entry);
     // The language key of any window: the language switch, then the paradigm window's headings.
     void SwitchLanguage(int keyCode, int modifiers);
+    // The long-vowel key of the main window: the Latin text with its long vowels marked, or as
+    // the file holds it again.
+    void ToggleLongVowels();
 
     Quarvel& MainWindow() { return *mainWindow_; }
     Titlepg& TitleWindow() { return titleWindow_.Window(); }
@@ -73,8 +78,16 @@ public:
     Reading& Reader() { return reading_; }
     WordCapture& Capture() { return capture_; }
     const LexiconLookup& Lookup() const { return lookup_; }
+    const MarkedText& Marked() const { return markedText_; }
+    // The text map of the reading, built away from the window's thread when the main window is
+    // first shown and again when a file it was built from has changed.
+    TextMapLoader& TextMaps() { return textMaps_; }
 
 private:
+    // Hands the loader's maps to the marked text; a failed build fails the program when the
+    // marked text waits for it.
+    void ConnectTextMaps();
+
     // What the toolkit needs before the first window is made.
     struct ToolkitSetUp {
         ToolkitSetUp();
@@ -85,6 +98,8 @@ private:
     SharedFlags flags_;
     std::unique_ptr<Quarvel> mainWindow_;
     ReadingBoxes boxes_;
+    TextMapLoader textMaps_;
+    MarkedText markedText_;
     MainCaptions mainCaptions_;
     LexBoxText lexBox_;
     LatinSelection selection_;

@@ -41,30 +41,33 @@ protected:
 
 TEST_F(WordCaptureTest, LooksUpTheSelectionThroughTheClipboard) {
     struct Row {
+        const char* name;
         const char* selected;
         const char* shown;
         const char* word;
     };
     const Row rows[] = {
-        {"Regis, ", "r\xEAx, r\xEAgis, m.: king\r\n", "/regis/"},
-        {"REGNUM", "r\xEAgn\xFBm, -\xEE, n.: kingdom\r\n", "/regnum/"},
-        {"rex regis", "r\xEAxregis, a test entry\r\n", "/rexregis/"},
-        {"rex\r\nregis", "r\xEAxregis, a test entry\r\n", "/rexregis/"},
-        {"r\xEAx", "", "/rx/"},
+        {"capital and a comma", "Regis, ", "r\xEAx, r\xEAgis, m.: king\r\n", "/regis/"},
+        {"capitals", "REGNUM", "r\xEAgn\xFBm, -\xEE, n.: kingdom\r\n", "/regnum/"},
+        {"two words", "rex regis", "r\xEAxregis, a test entry\r\n", "/rexregis/"},
+        {"two lines", "rex\r\nregis", "r\xEAxregis, a test entry\r\n", "/rexregis/"},
+        {"a marked vowel looks up as its letter", "r\xEAx", "r\xEAx, r\xEAgis, m.: king\r\n",
+         "/rex/"},
+        {"marked capitals", "R\xCAGN\xDBM", "r\xEAgn\xFBm, -\xEE, n.: kingdom\r\n", "/regnum/"},
     };
     for (const Row& row : rows) {
         selection.selected = row.selected;
         capture.Capture();
-        EXPECT_EQ(clipboard.text, row.selected) << "the clipboard keeps the raw selection";
-        EXPECT_EQ(box.text, row.shown) << row.selected;
-        EXPECT_EQ(lookup.Word, row.word) << row.selected;
+        EXPECT_EQ(clipboard.text, row.selected) << row.name << ": the clipboard keeps the selection";
+        EXPECT_EQ(box.text, row.shown) << row.name;
+        EXPECT_EQ(lookup.Word, row.word) << row.name;
     }
 }
 
 TEST_F(WordCaptureTest, ASelectionWithoutLettersLooksNothingUp) {
     selection.selected = "rex";
     capture.Capture();
-    for (const char* selected : {"", "1234", " ,.;-'", "\xE2\xEA"}) {
+    for (const char* selected : {"", "1234", " ,.;-'", "\xD7\xF7\xA9\xB0"}) {
         selection.selected = selected;
         capture.Capture();
         EXPECT_EQ(clipboard.text, selected);

@@ -119,8 +119,13 @@ const Row Rows[] = {
      "amor \xC3\xA9 \xA9\r\n", ""},
     {"LexiconUndefinedCp1252Bytes", "qualex.txt", "amor " + Undefined + " ~\x90x\r\n",
      "lookup:amor", "amor " + Undefined + " x\r\n", ""},
-    {"SelectionWithUtf8AndUndefinedBytes", "qualex.txt", GoodLexicon, "lookup:a\xC3\xA9mo\x81r",
+    // A selection's bytes above 127 that are no marked vowel are dropped (the UTF-8 of a Cyrillic
+    // letter, an undefined byte); a marked vowel is its letter (the lead byte of UTF-8's e acute
+    // is A tilde).
+    {"SelectionWithUtf8AndUndefinedBytes", "qualex.txt", GoodLexicon, "lookup:a\xD0\x96mo\x81r",
      GoodEntry, ""},
+    {"SelectionWithAMarkedVowel", "qualex.txt", GoodLexicon, "lookup:\xC3\xA9m\xF4r", GoodEntry,
+     ""},
     {"EmptyLexicon", "qualex.txt", "", "lookup:amor", "", ""},
 
     // The preface.

@@ -67,6 +67,42 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(EncodeCp1252(QString(QChar(0x0080))), "?");
 }
 
+TEST(Cp1252, LongVowelsAreShownWithMacronsAndComeBackAsTheCoresBytes) {
+    struct Row {
+        const char* name;
+        std::string core;
+        QString shown;
+    } rows[] = {
+        {"the five small vowels", "\xE2\xEA\xEE\xF4\xFB", QString::fromUtf8("\u0101\u0113\u012B\u014D\u016B")},
+        {"the five capitals", "\xC2\xCA\xCE\xD4\xDB", QString::fromUtf8("\u0100\u0112\u012A\u014C\u016A")},
+        {"a word", "R\xF4ma, am\xE2vit\r\n", QString::fromUtf8("R\u014Dma, am\u0101vit\n")},
+        {"other marked vowels as the code page has them", "\xE0\xE4\xE9\xCB\xFF",
+         QString::fromUtf8("\u00E0\u00E4\u00E9\u00CB\u00FF")},
+        {"the circumflexed y is no long vowel of the files", "\xFD", QString::fromUtf8("\u00FD")},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(FromCore(row.core), row.shown) << row.name;
+        EXPECT_EQ(ToCore(row.shown), row.core) << row.name;
+    }
+    EXPECT_EQ(DecodeCp1252("\xE2"), QString::fromUtf8("\u00E2")) << "the code page itself is kept";
+}
+
+TEST(Cp1252, MarkedLettersOutsideTheCodePageComeAsTheirLetter) {
+    struct Row {
+        const char* name;
+        QString shown;
+        std::string core;
+    } rows[] = {
+        {"breves", QString::fromUtf8("\u0103\u0115\u012D\u014F\u016D\u0102"), "aeiouA"},
+        {"y with a macron", QString::fromUtf8("\u0233\u0232"), "yY"},
+        {"a combining macron is no letter", QString::fromUtf8("Ro\u0304ma"), "Ro?ma"},
+        {"a letter of another script", QString::fromUtf8("\u0416\u4E2D"), "??"},
+        {"a sign with a decomposition that is no letter", QString::fromUtf8("\u2260"), "?"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ToCore(row.shown), row.core) << row.name;
+}
+
 struct LineRow {
     const char* name;
     QString shown;

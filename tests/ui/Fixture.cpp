@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -53,7 +55,7 @@ QString LatinShown(int paragraph) {
 }
 
 QString NotesShown(int paragraph) {
-    return QStringLiteral("Nota \u00e2 capituli %1.\nAltera nota %1.\n").arg(paragraph);
+    return QStringLiteral("Nota \u0101 capituli %1.\nAltera nota %1.\n").arg(paragraph);
 }
 
 std::string DataFolder::Paragraphs(int count) {
@@ -96,6 +98,16 @@ void Click(QWidget* control) {
 
 void DoubleClick(QWidget* window, QPoint windowPos) {
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPos);
+}
+
+QPoint CharacterPoint(QPlainTextEdit* box, int index) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(index);
+    const QRect before = box->cursorRect(cursor);
+    cursor.setPosition(index + 1);
+    const QRect after = box->cursorRect(cursor);
+    const QPoint inside((before.center().x() + after.center().x()) / 2, before.center().y());
+    return box->viewport()->mapTo(box->window(), inside);
 }
 
 void ClickMenuItem(QWidget* window, QAction* item) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,6 +11,7 @@
 
 class QAbstractButton;
 class QAction;
+class QPlainTextEdit;
 class QTimer;
 class QWidget;
 
@@ -49,6 +51,8 @@ private:
 // Input as it arrives from the system: through the window, not straight to the control.
 void Click(QWidget* control);
 void DoubleClick(QWidget* window, QPoint windowPos);
+// A point inside the character at the index of the box's text, in window coordinates.
+QPoint CharacterPoint(QPlainTextEdit* box, int index);
 void ClickMenuItem(QWidget* window, QAction* item);
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key press and release that carry the text given, as the system may give it to the key.

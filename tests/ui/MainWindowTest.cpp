@@ -23,17 +23,6 @@
 namespace quarvel::test {
 namespace {
 
-// A point inside the character at the index of the box's text, in window coordinates.
-QPoint CharacterPoint(QPlainTextEdit* box, int index) {
-    QTextCursor cursor(box->document());
-    cursor.setPosition(index);
-    const QRect before = box->cursorRect(cursor);
-    cursor.setPosition(index + 1);
-    const QRect after = box->cursorRect(cursor);
-    const QPoint inside((before.center().x() + after.center().x()) / 2, before.center().y());
-    return box->viewport()->mapTo(box->window(), inside);
-}
-
 QPoint BoundaryPoint(QPlainTextEdit* box, int index) {
     QTextCursor cursor(box->document());
     cursor.setPosition(index);
@@ -531,15 +520,20 @@ TEST_F(MainWindowTest, EveryMenuItemStaysOnTheBarHoweverNarrowTheWindow) {
 }
 
 // The data files of the working folder, counting how often each is opened.
+// Counts the opens of each file; the text map's thread opens files too.
 class CountingFolder : public Folder {
 public:
     std::unique_ptr<ByteSource> Open(const std::string& name) override {
-        ++opens[name];
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ++opens[name];
+        }
         return files.Open(name);
     }
     std::map<std::string, int> opens;
 
 private:
+    std::mutex mutex_;
     WorkingFolder files;
 };
 
@@ -548,6 +542,9 @@ TEST_F(MainWindowTest, ADoubleClickLooksUpOnceAndAClickWithoutSelectionNotAtAll)
     session = std::make_unique<Session>(counting);
     ASSERT_TRUE(session->Start());
     ContinueReading();
+    // The map's own reads of the files are not lookups.
+    WaitForTextMap();
+    counting.opens.clear();
     DoubleClick(&Main(), CharacterPoint(Latin(), 13));
     EXPECT_EQ(counting.opens["quahdwds.dat"], 1);
     EXPECT_EQ(Main().lexBox()->toPlainText(), QString::fromLatin1(OmnisEntry));
@@ -572,6 +569,8 @@ TEST_P(ThirdClick, LooksUpNoMoreThanTheDoubleClick) {
     session = std::make_unique<Session>(counting);
     ASSERT_TRUE(session->Start());
     ContinueReading();
+    WaitForTextMap();
+    counting.opens.clear();
     DoubleClick(&Main(), CharacterPoint(Latin(), 13));
     ASSERT_EQ(Clipboard(), QStringLiteral("omnis"));
     if (row.waitFirst)

@@ -53,24 +53,24 @@ TEST(ParadigmCellsTest, PrincipalPartsAndTwoWordCellsOfTheShippedForms) {
         const char* column;
         const char* cell;
     } rows[] = {
-        {"fio's parts", "f~i~o,", "Principal parts: f\u00ee\u00f4, fier\u00ee, factus sum",
+        {"fio's parts", "f~i~o,", "Principal parts: f\u012b\u014d, fier\u012b, factus sum",
          "pres. ind. 3rd sg.", "Passive", "fit"},
-        {"fio's perfect", "f~i~o,", "Principal parts: f\u00ee\u00f4, fier\u00ee, factus sum",
+        {"fio's perfect", "f~i~o,", "Principal parts: f\u012b\u014d, fier\u012b, factus sum",
          "perf. ind. 3rd sg.", "Passive", "factus est"},
         {"nolo, second singular", "n~ol~o,",
-         "Principal parts: n\u00f4l\u00f4, n\u00f4lle, n\u00f4lu\u00ee", "pres. ind. 2nd sg.",
-         "Active", "n\u00f4n v\u00ees"},
+         "Principal parts: n\u014dl\u014d, n\u014dlle, n\u014dlu\u012b", "pres. ind. 2nd sg.",
+         "Active", "n\u014dn v\u012bs"},
         {"nolo, third singular", "n~ol~o,",
-         "Principal parts: n\u00f4l\u00f4, n\u00f4lle, n\u00f4lu\u00ee", "pres. ind. 3rd sg.",
-         "Active", "n\u00f4n vult"},
+         "Principal parts: n\u014dl\u014d, n\u014dlle, n\u014dlu\u012b", "pres. ind. 3rd sg.",
+         "Active", "n\u014dn vult"},
         {"nolo, second plural", "n~ol~o,",
-         "Principal parts: n\u00f4l\u00f4, n\u00f4lle, n\u00f4lu\u00ee", "pres. ind. 2nd pl.",
-         "Active", "n\u00f4n vultis"},
+         "Principal parts: n\u014dl\u014d, n\u014dlle, n\u014dlu\u012b", "pres. ind. 2nd pl.",
+         "Active", "n\u014dn vultis"},
         {"vagor, a deponent", "vagor,",
-         "Principal parts: vagor, vag\u00e2r\u00ee, vag\u00e2tus sum", "perf. ind. 3rd sg.",
-         "Deponent", "vag\u00e2tus est"},
-        {"sum's future infinitive", "sum,", "Principal parts: sum, esse, fu\u00ee, fut\u00fbrus",
-         "fut. inf.", "Active", "fut\u00fbrus esse, fore"},
+         "Principal parts: vagor, vag\u0101r\u012b, vag\u0101tus sum", "perf. ind. 3rd sg.",
+         "Deponent", "vag\u0101tus est"},
+        {"sum's future infinitive", "sum,", "Principal parts: sum, esse, fu\u012b, fut\u016brus",
+         "fut. inf.", "Active", "fut\u016brus esse, fore"},
     };
     Paradigm window;
     for (const Row& row : rows) {

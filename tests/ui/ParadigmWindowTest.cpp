@@ -63,7 +63,7 @@ TEST_F(ParadigmWindowTest, TheKeyOpensTheFirstEntrysTableWithTheWordMarked) {
     EXPECT_EQ(Table()->columnCount(), 1);
     EXPECT_EQ(ColumnHeading(0), QStringLiteral("Singularis"));
     EXPECT_EQ(RowHeading(4), QStringLiteral("abl."));
-    EXPECT_EQ(Table()->item(4, 0)->text(), QStringLiteral("Galli\u00e2"));
+    EXPECT_EQ(Table()->item(4, 0)->text(), QStringLiteral("Galli\u0101"));
     EXPECT_TRUE(Table()->item(0, 0)->font().bold()) << "the word looked up is marked";
     EXPECT_TRUE(Table()->item(4, 0)->font().bold()) << "marks aside, the ablative is the word";
     EXPECT_FALSE(Table()->item(1, 0)->font().bold());

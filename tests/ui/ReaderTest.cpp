@@ -22,6 +22,13 @@ void ReaderTest::ContinueReading() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
 }
 
+void ReaderTest::WaitForTextMap() {
+    TextMapLoader& maps = session->TextMaps();
+    ASSERT_TRUE(QTest::qWaitFor([&maps] { return !maps.building(); }, 30000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(maps.map() || maps.failure());
+}
+
 QStringList ReaderTest::Captions() {
     return {Title().line1()->text(),
             Title().line3()->text(),

@@ -23,6 +23,9 @@ public:
     void StartReader();
     // Continue on the title window, by a click.
     void ContinueReading();
+    // Waits until the text map that showing the main window starts building is there (or has
+    // failed), the events it sends included.
+    void WaitForTextMap();
 
     Quarvel& Main() { return session->MainWindow(); }
     Titlepg& Title() { return session->TitleWindow(); }

@@ -9,6 +9,7 @@
 #include "IndexCheck.h"
 #include "LexiconLookup.h"
 #include "LineReader.h"
+#include "LongVowelCheck.h"
 #include "MarkCheck.h"
 #include "MarkedWordCheck.h"
 #include "ParagraphCheck.h"
@@ -128,6 +129,20 @@ void CheckForms(Folder& folder, const std::vector<IndexPair>* index,
     }
 }
 
+// Notes what the marked text leaves bare, when the files are fit for the reader and the form
+// file is there: with a fault, the words and their readings would be those of a reading that
+// the reader does not show.
+void NoteLongVowels(Folder& folder, Findings& findings) {
+    if (findings.FaultCount() > 0)
+        return;
+    try {
+        folder.Open(FormFile);
+        NoteUnsettledVowels(TextMap::Build(folder), findings);
+    } catch (const DataFileError&) {
+        // The checks above have told what is wrong with the file.
+    }
+}
+
 // Reads the reading's own title file, when there is one, as the start of the reading does.
 void CheckTitle(Folder& folder, Findings& findings) {
     bool missing = false;
@@ -212,6 +227,7 @@ CheckResult CheckDataFolder(Folder& folder) {
         findings.Relocate(indexFile, SourceList, lines.index);
         findings.Relocate(FormFile, SourceList, lines.forms);
     }
+    NoteLongVowels(folder, findings);
     findings.Sort();
     return result;
 }
