@@ -6,7 +6,11 @@
 namespace quarvel {
 
 void WordCapture::Capture() {
-    clipboard_.SetText(selection_.SelectedText());
+    CaptureText(selection_.SelectedText());
+}
+
+void WordCapture::CaptureText(const std::string& text) {
+    clipboard_.SetText(text);
     lookup_.Word = clipboard_.Text();
     CleanWord(lookup_.Word);
     if (!lookup_.Word.empty())

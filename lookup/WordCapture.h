@@ -34,6 +34,9 @@ public:
     // The selection goes to the clipboard and back into Word, is cleaned, and is looked up when
     // letters remain; otherwise the definition box keeps what it showed.
     void Capture();
+    // The same capture for a text from elsewhere (a word of the notes, of a window's table, or
+    // typed): it goes to the clipboard and back, is cleaned and looked up when letters remain.
+    void CaptureText(const std::string& text);
     // Key press in the Latin text box: Enter (13) is swallowed, keyCode set to 0, and runs the
     // capture; any other code is left alone.
     void KeyPress(int& keyCode);

@@ -63,6 +63,21 @@ constexpr Row Rows[] = {
     {"Paradigm", "FormTable", "Forms",
      "Every form of the headword by its slot, with its long vowels; the word looked up is "
      "marked. Escape closes the window"},
+    {"Vocabulary", "Vocabulary", nullptr,
+     "Each headword of the paragraph on show, with its entry and its forms there"},
+    {"Vocabulary", "OrderLabel", nullptr, "The order of the rows"},
+    {"Vocabulary", "OrderBox", nullptr,
+     "The order of the rows: as first met, by the alphabet of the headwords, or by frequency"},
+    {"Vocabulary", "NoteLabel", nullptr, "Shown while the vocabulary is being prepared"},
+    {"Vocabulary", "VocabularyTable", "Vocabulary",
+     "A row for each headword: its entry, its forms here, how often here and in the text, its "
+     "first paragraph. F9 lists its places, Ctrl+S saves the list, Escape closes the window"},
+    {"Occurrences", "Occurrences", nullptr, "Every place of a headword in the text"},
+    {"Occurrences", "OccurrencesTable", "Places",
+     "The paragraph, line, form and text of each place; Enter shows it in the reading window"},
+    {"LookupField", "LookupField", nullptr, "Looks up a typed word"},
+    {"LookupField", "WordField", "Word",
+     "A Latin word; Enter looks it up in the reading window, Escape closes the field"},
 };
 
 // Where a menu item keeps its description; Qt's own interface of a menu item has none.

@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "AnalysisWords.h"
+#include "BesideReading.h"
 #include "Cp1252.h"
 #include "KeyPreview.h"
 #include "Layout.h"
@@ -357,16 +358,7 @@ void Paradigm::resizeEvent(QResizeEvent* event) {
 
 void Paradigm::placeBeside(QWidget& reading) {
     reading_ = &reading;
-    const QScreen* screen = reading.screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
-    // What the frame adds to the client area. Before the window is first mapped the system has
-    // not said; the reading window's frame, from the same window manager, stands in for it.
-    QSize decoration = frameGeometry().size() - size();
-    if (decoration.isNull())
-        decoration = reading.frameGeometry().size() - reading.geometry().size();
-    const QRect place = PlaceBeside(reading.frameGeometry(), size() + decoration, available);
-    move(place.topLeft());
-    resize(place.size() - decoration);
+    PlaceBesideReading(*this, reading);
 }
 
 QRect PlaceBeside(const QRect& reading, const QSize& frame, const QRect& screen) {

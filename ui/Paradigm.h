@@ -52,6 +52,8 @@ public:
     void placeBeside(QWidget& reading);
 
     QLabel* partsLabel() const { return partsLabel_; }
+    // The key of the headword on show.
+    const std::string& key() const { return key_; }
     QTabWidget* formTabs() const { return formTabs_; }
     // The page on show.
     QTableWidget* formTable() const;

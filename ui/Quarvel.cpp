@@ -13,9 +13,12 @@
 #include "ReadingSplitter.h"
 #include "ReadingZoom.h"
 #include "Session.h"
+#include "StudyWindows.h"
 #include "TextBoxes.h"
+#include "VocabularyTexts.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -91,6 +94,7 @@ Quarvel::Quarvel(Session& session) : session_(session) {
     placeWindow();
     connectControls();
     connectKeyPreview();
+    connectStudyKeys();
     NameForAccessibility(this);
 }
 
@@ -102,7 +106,8 @@ void Quarvel::createControls() {
     splitter_ = Named(new ReadingSplitter(client), "ReadingSplitter");
     textPane_ = Named(new QWidget(splitter_), "TextPane");
     latinTextBox_ = Named(new CaptureTextBox(textPane_), "LatinTextBox");
-    noteBox_ = Named(new EditableTextBox(textPane_), "NoteBox");
+    // The notes report their double-clicks, which look up the word; a click or a key does not.
+    noteBox_ = Named(new CaptureTextBox(textPane_), "NoteBox");
     lexBox_ = Named(new LexBox(splitter_), "LexBox");
     splitter_->addWidget(textPane_);
     splitter_->addWidget(lexBox_);
@@ -225,6 +230,20 @@ void Quarvel::connectControls() {
     connect(longVowelKey, &QShortcut::activated, this, &Quarvel::toggleLongVowels);
 }
 
+void Quarvel::connectStudyKeys() {
+    const std::pair<QKeySequence, void (Quarvel::*)()> keys[] = {
+        {QKeySequence(VocabularyKey), &Quarvel::showVocabulary},
+        {QKeySequence(OccurrencesKey), &Quarvel::showFirstOccurrences},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), &Quarvel::openLookupField},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), &Quarvel::printHandout},
+    };
+    for (const auto& [key, slot] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, slot);
+    connect(noteBox_, &CaptureTextBox::doubleClicked, this, &Quarvel::lookUpInNotes);
+    lexBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lexBox_, &LexBox::customContextMenuRequested, this, &Quarvel::showLexBoxMenu);
+}
+
 void Quarvel::connectKeyPreview() {
     auto* preview = new KeyPreview(*this);
     connect(preview, &KeyPreview::keyDown, this, &Quarvel::switchLanguage);
@@ -271,10 +290,12 @@ void Quarvel::closeEvent(QCloseEvent* event) {
 
 void Quarvel::stepForward() {
     session_.Attempt([this] { session_.Reader().StepForward(); });
+    followReading();
 }
 
 void Quarvel::stepBack() {
     session_.Attempt([this] { session_.Reader().StepBack(); });
+    followReading();
 }
 
 void Quarvel::toggleView() {
@@ -300,6 +321,7 @@ void Quarvel::chooseParagraph() {
     const QString answer =
         AskForParagraph(this, QString::fromLatin1(PromptTitle), session_.Language(), last);
     session_.Attempt([this, &answer] { session_.Reader().GoToParagraph(ToCore(answer)); });
+    followReading();
 }
 
 void Quarvel::showHelp() {
@@ -330,6 +352,50 @@ void Quarvel::showParadigm(int entry) {
 
 void Quarvel::showFirstParadigm() {
     showParadigm(0);
+}
+
+void Quarvel::followReading() {
+    if (!session_.ExitStatus())
+        session_.Attempt([this] { session_.Study().followReading(); });
+}
+
+void Quarvel::showVocabulary() {
+    session_.Attempt([this] { session_.Study().showVocabulary(); });
+}
+
+void Quarvel::showOccurrences(int entry) {
+    const std::vector<std::string>& keys = session_.Lookup().ShownKeys();
+    if (entry >= 0 && static_cast<std::size_t>(entry) < keys.size())
+        session_.Attempt([this, key = keys[static_cast<std::size_t>(entry)]] {
+            session_.Study().showOccurrences(key);
+        });
+}
+
+void Quarvel::showFirstOccurrences() {
+    showOccurrences(0);
+}
+
+void Quarvel::lookUpInNotes() {
+    session_.Study().lookUp(noteBox_->textCursor().selectedText());
+}
+
+void Quarvel::showLexBoxMenu(const QPoint& at) {
+    const int entry = lexBox_->entryAt(at);
+    if (entry < 0)
+        return;
+    QMenu menu(lexBox_);
+    QAction* occurrences =
+        menu.addAction(FromCore(VocabularyTextsFor(session_.Flags().Language).ShowOccurrences));
+    if (menu.exec(lexBox_->viewport()->mapToGlobal(at)) == occurrences)
+        showOccurrences(entry);
+}
+
+void Quarvel::openLookupField() {
+    session_.Study().openLookupField();
+}
+
+void Quarvel::printHandout() {
+    session_.Attempt([this] { session_.Study().printHandout(); });
 }
 
 void Quarvel::toggleLongVowels() {

@@ -46,6 +46,9 @@ public:
     ReadingZoom& zoom() const { return *zoom_; }
     // The key that opens the paradigm of the first entry of LexBox.
     static constexpr Qt::Key ParadigmKey = Qt::Key_F6;
+    // The vocabulary of the paragraph on show, the occurrences of the first entry of LexBox.
+    static constexpr Qt::Key VocabularyKey = Qt::Key_F8;
+    static constexpr Qt::Key OccurrencesKey = Qt::Key_F9;
     // The key that switches the Latin text between the file's text and its long vowels marked.
     static constexpr Qt::Key LongVowelKey = Qt::Key_F7;
 
@@ -69,6 +72,12 @@ private slots:
     void keepMenuOnTheBar();
     void showParadigm(int entry);
     void showFirstParadigm();
+    void showVocabulary();
+    void showFirstOccurrences();
+    void lookUpInNotes();
+    void showLexBoxMenu(const QPoint& at);
+    void openLookupField();
+    void printHandout();
     void toggleLongVowels();
 
 private:
@@ -77,13 +86,17 @@ private:
     void placeWindow();
     void connectControls();
     void connectKeyPreview();
+    void connectStudyKeys();
+    void showOccurrences(int entry);
+    // After a move of the reading: the windows that follow it.
+    void followReading();
     void placeSplitter();
 
     Session& session_;
     ReadingSplitter* splitter_ = nullptr;
     QWidget* textPane_ = nullptr;
     CaptureTextBox* latinTextBox_ = nullptr;
-    EditableTextBox* noteBox_ = nullptr;
+    CaptureTextBox* noteBox_ = nullptr;
     LexBox* lexBox_ = nullptr;
     QPushButton* revButton_ = nullptr;
     QPushButton* noteButton_ = nullptr;

@@ -11,6 +11,7 @@
 #include "Preface.h"
 #include "Quarvel.h"
 #include "ReaderStyle.h"
+#include "StudyWindows.h"
 #include "Titlepg.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ Session::Session(Folder& folder)
       lookup_(folder_, lexBox_, flags_), capture_(selection_, clipboard_, lookup_) {
     language_.Follow(lookup_);
     ConnectTextMaps();
+    study_ = std::make_unique<StudyWindows>(*this);
 }
 
 void Session::ConnectTextMaps() {
@@ -56,6 +58,7 @@ void Session::ConnectTextMaps() {
 }
 
 Session::~Session() {
+    study_.reset();
     delete aboutWindow_;
 }
 
@@ -99,6 +102,8 @@ void Session::End(int status) {
         aboutWindow_->hide();
     if (paradigmWindow_)
         paradigmWindow_->hide();
+    if (study_)
+        study_->hideAll();
     mainWindow_->hide();
     if (titleWindow_.Exists())
         titleWindow_.Window().hide();
@@ -151,6 +156,7 @@ void Session::ShowParadigm(std::size_t entry) {
             [this](int keyCode, int modifiers) { SwitchLanguage(keyCode, modifiers); });
     }
     paradigmWindow_->showTable(key, BuildParadigm(block, word), flags_.Language);
+    study_->attachParadigm(*paradigmWindow_);
     // Sized anew to its table, it is placed anew beside the reading window, within the screen.
     paradigmWindow_->placeBeside(*mainWindow_);
     paradigmWindow_->show();
@@ -164,6 +170,7 @@ void Session::SwitchLanguage(int keyCode, int modifiers) {
         aboutWindow_->setLanguage(language_);
     if (paradigmWindow_)
         paradigmWindow_->setLanguage(flags_.Language);
+    study_->setLanguage(flags_.Language);
 }
 
 int RunReader(Folder& folder) {

@@ -23,6 +23,7 @@ class Folder;
 class Paradigm;
 class Preface;
 class Quarvel;
+class StudyWindows;
 class Titlepg;
 
 // One run of the reader: the state the three windows share, the core operations they forward
@@ -73,6 +74,10 @@ public:
     // Null until the paradigm window is first opened.
     Paradigm* ParadigmWindow() const { return paradigmWindow_.get(); }
 
+    // The vocabulary, the occurrences, the lookup field, the list and the handout.
+    StudyWindows& Study() { return *study_; }
+    Folder& DataFolder() { return folder_; }
+
     SharedFlags& Flags() { return flags_; }
     InterfaceLanguage& Language() { return language_; }
     Reading& Reader() { return reading_; }
@@ -111,6 +116,7 @@ private:
     WordCapture capture_;
     QPointer<Preface> aboutWindow_;
     std::unique_ptr<Paradigm> paradigmWindow_;
+    std::unique_ptr<StudyWindows> study_;
     std::optional<int> exitStatus_;
 };
 

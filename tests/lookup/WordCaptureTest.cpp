@@ -64,6 +64,24 @@ TEST_F(WordCaptureTest, LooksUpTheSelectionThroughTheClipboard) {
     }
 }
 
+TEST_F(WordCaptureTest, ATextFromElsewhereIsLookedUpAsTheSelectionIs) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"a word of the notes with its comma", "regis,", "r\xEAx, r\xEAgis, m.: king\r\n"},
+        {"a typed word in capitals", "REGNUM", "r\xEAgn\xFBm, -\xEE, n.: kingdom\r\n"},
+        {"no letters: the box keeps what it showed", "12", "r\xEAgn\xFBm, -\xEE, n.: kingdom\r\n"},
+    };
+    selection.selected = "not this";
+    for (const Row& row : rows) {
+        capture.CaptureText(row.text);
+        EXPECT_EQ(clipboard.text, row.text) << row.name;
+        EXPECT_EQ(box.text, row.shown) << row.name;
+    }
+}
+
 TEST_F(WordCaptureTest, ASelectionWithoutLettersLooksNothingUp) {
     selection.selected = "rex";
     capture.Capture();

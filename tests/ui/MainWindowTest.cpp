@@ -418,7 +418,8 @@ TEST_F(MainWindowTest, LexBoxIsCyanWithBlackTextAndTakesNoInput) {
     EXPECT_EQ(lex->textInteractionFlags(), Qt::NoTextInteraction);
     EXPECT_EQ(lex->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(lex->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(lex->contextMenuPolicy(), Qt::NoContextMenu);
+    // Its own menu of an entry (the entry's occurrences), none of the toolkit's editing one.
+    EXPECT_EQ(lex->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_EQ(lex->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(lex->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
