@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataSets.h"
 
-#include <array>
 #include "Limits.h"
+#include <array>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace quarvel::bench {
 
@@ -46,7 +46,8 @@ ShippedLines ReadShippedLines(const std::string& path) {
             (inNotes ? lines.notes : lines.latin).push_back(line);
     }
     if (lines.notes.empty() || lines.latin.empty())
-        throw std::runtime_error(path + ": no notes or no Latin text to build the long reading from");
+        throw std::runtime_error(path +
+                                 ": no notes or no Latin text to build the long reading from");
     return lines;
 }
 
@@ -54,7 +55,8 @@ ShippedLines ReadShippedLines(const std::string& path) {
 
 void WriteLongParagraphs(const std::string& folder, const std::string& end) {
     std::filesystem::create_directories(folder);
-    const ShippedLines shipped = ReadShippedLines(std::string(QUARVEL_SHIPPED_DATA) + "/quarvel.txt");
+    const ShippedLines shipped =
+        ReadShippedLines(std::string(QUARVEL_SHIPPED_DATA) + "/quarvel.txt");
     // Each section takes the shipped lines of its kind on from where the one before stopped.
     std::size_t nextNote = 0, nextLatin = 0;
     auto fill = [&end](std::string& file, std::size_t upTo, const std::vector<std::string>& lines,
