@@ -3,10 +3,13 @@
 //
 //   quarvel_bench [--data=FOLDER] [--repetitions=N] [--filter=TEXT]
 //
-// Data sets are written into FOLDER, or into a fresh folder under /tmp.
+// Data sets are written into FOLDER, or into a fresh folder under /tmp. A filter that begins
+// with a figure's number ("2.") makes only the data sets of that figure; any other filter, or
+// none, makes them all.
 
 #include "Benches.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,12 +55,22 @@ int main(int argc, char** argv) {
     folder = std::filesystem::absolute(folder).string();
     std::filesystem::create_directories(folder);
 
+    // The figure whose data sets are made: all of them unless the filter begins with a number.
+    const auto wanted = [&filter](const char* number) {
+        return filter.empty() || std::isdigit(static_cast<unsigned char>(filter[0])) == 0 ||
+               filter.starts_with(number);
+    };
     std::vector<quarvel::bench::Figure> figures;
-    quarvel::bench::AddLookup(folder, figures);
-    quarvel::bench::AddNavigation(folder, figures);
-    quarvel::bench::AddLineWork(figures);
-    quarvel::bench::AddParadigmBuild(figures);
-    quarvel::bench::AddLongVowels(folder, QUARVEL_SHIPPED_DATA, figures);
+    if (wanted("1."))
+        quarvel::bench::AddLookup(folder, figures);
+    if (wanted("2."))
+        quarvel::bench::AddNavigation(folder, figures);
+    if (wanted("5."))
+        quarvel::bench::AddLineWork(figures);
+    if (wanted("8."))
+        quarvel::bench::AddParadigmBuild(figures);
+    if (wanted("9."))
+        quarvel::bench::AddLongVowels(folder, QUARVEL_SHIPPED_DATA, figures);
     int over = quarvel::bench::RunAndTabulate(figures, repetitions, filter);
     if (temporary)
         std::filesystem::remove_all(folder);

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataSets.h"
 
-#include <array>
 #include "Limits.h"
+#include <array>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace quarvel::bench {
 
@@ -24,33 +25,54 @@ void Write(const std::string& path, const std::string& content) {
         throw std::runtime_error(path + ": cannot be written");
 }
 
+// The lines of the shipped reading without their line ends: those of its notes and those of its
+// Latin text, each kind in the order of the file.
+struct ShippedLines {
+    std::vector<std::string> notes, latin;
+};
+
+ShippedLines ReadShippedLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    ShippedLines lines;
+    bool inNotes = true;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (inNotes && line.starts_with('#'))
+            inNotes = false;
+        else if (!inNotes && line.starts_with('*'))
+            inNotes = true;
+        else
+            (inNotes ? lines.notes : lines.latin).push_back(line);
+    }
+    if (lines.notes.empty() || lines.latin.empty())
+        throw std::runtime_error(path +
+                                 ": no notes or no Latin text to build the long reading from");
+    return lines;
+}
+
 } // namespace
 
 void WriteLongParagraphs(const std::string& folder, const std::string& end) {
     std::filesystem::create_directories(folder);
-    std::mt19937 rng(1852);
-    std::string words[] = {"quod",   "n~on",      "et",       "in",        "cum",  "adul~escens",
-                           "v~id~i", "litter~is", "mand~are", "petend~os", "esse", "Roma"};
-    auto line = [&](bool marks) {
-        std::string s;
-        while (s.size() < 52) {
-            std::string w = words[rng() % std::size(words)];
-            if (!marks)
-                std::erase(w, '~');
-            s += w + " ";
+    const ShippedLines shipped =
+        ReadShippedLines(std::string(QUARVEL_SHIPPED_DATA) + "/quarvel.txt");
+    // Each section takes the shipped lines of its kind on from where the one before stopped.
+    std::size_t nextNote = 0, nextLatin = 0;
+    auto fill = [&end](std::string& file, std::size_t upTo, const std::vector<std::string>& lines,
+                       std::size_t& next) {
+        while (file.size() < upTo) {
+            file += lines[next] + end;
+            next = (next + 1) % lines.size();
         }
-        s.pop_back();
-        return s;
     };
     std::string file;
     file.reserve(ParagraphCount * (ParagraphSize + 1024));
     for (int p = 1; p <= ParagraphCount; ++p) {
         const std::size_t start = file.size();
-        while (file.size() - start < ParagraphSize / 2)
-            file += line(true) + end;
+        fill(file, start + ParagraphSize / 2, shipped.notes, nextNote);
         file += "#" + end;
-        while (file.size() - start < ParagraphSize)
-            file += line(false) + end;
+        fill(file, start + ParagraphSize, shipped.latin, nextLatin);
         file += "*" + end;
     }
     Write(folder + "/quarvel.txt", file);

@@ -8,8 +8,9 @@
 
 namespace quarvel::bench {
 
-// Writes quarvel.txt into folder (made when missing): 21 paragraphs of about 500 KB each, notes
-// and Latin text in lines of ordinary length, each line ended by end (CR LF unless given).
+// Writes quarvel.txt into folder (made when missing): 21 paragraphs of about 500 KB each, half
+// notes and half Latin text, made of the shipped reading's own notes lines (with their marks)
+// and Latin lines, each kind repeated in order; each line ended by end (CR LF unless given).
 void WriteLongParagraphs(const std::string& folder, const std::string& end = "\r\n");
 
 // Writes quarvel.txt into folder (made when missing): 10 million short lines and no marker.

@@ -26,15 +26,21 @@ bool ReadSection(LineReader& file, char endMark, bool expand, std::string& secti
             file.SkipPast(endMark);
             return true;
         }
+        // A notes line has its marks expanded on its way from the reader's buffer.
+        const std::string_view line = file.NextLine();
         const std::size_t start = section.size();
-        section += file.NextLine();
-        if (expand)
-            section.resize(start + ExpandVowelMarks(section.data() + start, section.size() - start));
+        if (expand) {
+            section.resize(start + line.size());
+            section.resize(start +
+                           ExpandVowelMarks(line.data(), line.size(), section.data() + start));
+        } else {
+            section += line;
+        }
         section += "\r\n";
         if (section.size() > LargestSection)
-            throw DataFileError(ParagraphReader::FileName,
-                                SectionTooLarge(file.LineNumber(), std::string(what) +
-                                                                       " of its paragraph"));
+            throw DataFileError(
+                ParagraphReader::FileName,
+                SectionTooLarge(file.LineNumber(), std::string(what) + " of its paragraph"));
     }
     return false;
 }

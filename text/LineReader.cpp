@@ -102,14 +102,6 @@ std::string_view LineReader::TakeLine(bool hold) {
     return line;
 }
 
-bool LineReader::AtEnd() {
-    return pos_ == end_ && !Fill();
-}
-
-bool LineReader::NextBeginsWith(char mark) {
-    return !AtEnd() && buf_[pos_] == mark;
-}
-
 std::string_view LineReader::NextLine() {
     if (AtEnd()) {
         const std::size_t lines = counted_ ? lines_ : CountLines(folder_, name_, offset_ + end_);

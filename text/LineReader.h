@@ -23,12 +23,12 @@ public:
     LineReader(Folder& folder, std::string name, LineLimit limit);
 
     // True when nothing is left to read.
-    bool AtEnd();
+    bool AtEnd() { return pos_ == end_ && !Fill(); }
     // The next line, valid until the next call; throws DataFileError when the file is at its end
     // or the line is longer than the limit.
     std::string_view NextLine();
     // True when there is a next line and its first byte is mark.
-    bool NextBeginsWith(char mark);
+    bool NextBeginsWith(char mark) { return !AtEnd() && buf_[pos_] == mark; }
     // Passes over lines up to the next one whose first byte is mark, which is left to be read
     // next (the current line may be it); false when the text ends first. No line passed over is
     // held.

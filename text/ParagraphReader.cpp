@@ -4,6 +4,8 @@
 #include "DataFileError.h"
 #include "VowelMarks.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace quarvel {
@@ -93,32 +95,39 @@ bool ParagraphReader::GatherSection(char endMark, bool expand, const char* where
         throw DataFileError(FileName, "the file ends after line " + std::to_string(LinesInFile()) +
                                           ", " + where);
     // Each line after the first is read only while the file goes on; each goes straight into
-    // the section, where its marks are expanded.
-    std::size_t last = section_.size();
+    // the section, where its marks are expanded. The section is sized ahead of its lines and cut
+    // to its length when it is complete.
+    std::size_t length = 0;
+    std::size_t last = 0;
     do {
         if (file_->NextBeginsWith(endMark)) {
             file_->SkipPast(endMark);
             LineBuf.assign(1, endMark);
+            section_.resize(length);
             return true;
         }
-        last = section_.size();
-        section_ += file_->NextLine();
-        if (expand)
-            section_.resize(last + ExpandVowelMarks(section_.data() + last, section_.size() - last));
-        section_ += "\r\n";
-        if (section_.size() > LargestSection)
+        const std::string_view line = file_->NextLine();
+        last = length;
+        if (section_.size() < length + line.size() + 2)
+            section_.resize(std::max(2 * section_.size(), length + line.size() + 2));
+        char* const at = section_.data() + length;
+        length += expand ? ExpandVowelMarks(line.data(), line.size(), at)
+                         : (std::memcpy(at, line.data(), line.size()), line.size());
+        section_[length++] = '\r';
+        section_[length++] = '\n';
+        if (length > LargestSection)
             throw DataFileError(
                 FileName,
                 SectionTooLarge(file_->LineNumber(), std::string(section) + " of its paragraph"));
     } while (!file_->AtEnd());
     // The file ended with a line of the section, the line read last.
-    LineBuf.assign(section_, last, section_.size() - last - 2);
+    section_.resize(length);
+    LineBuf.assign(section_, last, length - last - 2);
     return false;
 }
 
 void ParagraphReader::ReadNotes(std::int16_t viewMode) {
-    section_.clear();
-    display_.SetBoxText(Box::Notes, section_);
+    display_.SetBoxText(Box::Notes, std::string());
     if (viewMode == 0)
         display_.HideBox(Box::Notes);
     notesEnded_ = GatherSection(NotesEndMark, true, BeforeParagraph, "notes");
@@ -128,8 +137,7 @@ void ParagraphReader::ReadNotes(std::int16_t viewMode) {
 }
 
 void ParagraphReader::ReadText(std::int16_t viewMode, std::int16_t& para) {
-    section_.clear();
-    display_.SetBoxText(Box::Latin, section_);
+    display_.SetBoxText(Box::Latin, std::string());
     if (viewMode == 1)
         display_.HideBox(Box::Latin);
     GatherSection(ParaEndMark, false, notesEnded_ ? AfterNotes : InsideNotes, "Latin text");

@@ -63,7 +63,8 @@ private:
     ReadingDisplay& display_;
     std::optional<LineReader> file_;
     // Where a section's lines are gathered before they go to their box; it lives as long as the
-    // reader, so that a long paragraph does not grow a new string on every read.
+    // reader, so that a long paragraph does not grow a new string on every read. While a section
+    // is gathered it is longer than its lines, and the bytes behind them mean nothing.
     std::string section_;
     // The paragraphs last counted, while the file has not changed since (0: not counted).
     std::int16_t count_ = 0;

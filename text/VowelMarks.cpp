@@ -21,32 +21,40 @@ constexpr std::array<char, 256> Lengthened = [] {
 
 } // namespace
 
-std::size_t ExpandVowelMarks(char* s, std::size_t n) {
-    // One pass from mark to mark: the C library finds the next mark and moves the bytes before
-    // it down over the gap that the marks so far have left. Each mark takes the byte after it and
-    // leaves its lengthened form when that byte is a lower-case vowel; a mark that is the last
-    // byte has nothing to take and stays. The writes never pass the reads.
-    char* const end = s + n;
-    char* mark = static_cast<char*>(std::memchr(s, '~', n));
-    char* out = mark;
-    while (mark != nullptr && mark + 1 < end) {
+std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out) {
+    // One pass from mark to mark: the C library finds the next mark, and the bytes before it are
+    // copied behind what is written so far. Each mark takes the byte after it and leaves its
+    // lengthened form when that byte is a lower-case vowel; a mark that is the last byte has
+    // nothing to take and stays.
+    char* o = out;
+    const char* p = text;
+    const char* const end = text + n;
+    for (;;) {
+        const auto* mark =
+            static_cast<const char*>(std::memchr(p, '~', static_cast<std::size_t>(end - p)));
+        const auto length = static_cast<std::size_t>((mark ? mark : end) - p);
+        std::memcpy(o, p, length);
+        o += length;
+        if (mark == nullptr)
+            break;
+        if (mark + 1 == end) {
+            *o++ = '~';
+            break;
+        }
         const char lengthened = Lengthened[static_cast<unsigned char>(mark[1])];
-        *out = lengthened;
-        out += lengthened != 0;
-        char* const run = mark + 2;
-        mark = static_cast<char*>(std::memchr(run, '~', static_cast<std::size_t>(end - run)));
-        const std::size_t length = static_cast<std::size_t>((mark ? mark : end) - run);
-        std::memmove(out, run, length);
-        out += length;
+        *o = lengthened;
+        o += lengthened != 0;
+        p = mark + 2;
     }
-    if (mark == nullptr)
-        return out == nullptr ? n : static_cast<std::size_t>(out - s);
-    *out = '~'; // the last byte, a mark with nothing after it
-    return static_cast<std::size_t>(out + 1 - s);
+    return static_cast<std::size_t>(o - out);
 }
 
 void ExpandVowelMarks(std::string& s) {
-    s.resize(ExpandVowelMarks(s.data(), s.size()));
+    if (s.find('~') == std::string::npos)
+        return;
+    std::string expanded(s.size(), '\0');
+    expanded.resize(ExpandVowelMarks(s.data(), s.size(), expanded.data()));
+    s.swap(expanded);
 }
 
 } // namespace quarvel

@@ -10,7 +10,8 @@ namespace quarvel {
 // (code page 1252 bytes 226, 234, 238, 244, 251); a "~" followed by any other byte is dropped
 // together with that byte; a "~" that ends the string stays.
 void ExpandVowelMarks(std::string& s);
-// ExpandVowelMarks for the n bytes at s, rewritten in place; returns how many bytes they now are.
-std::size_t ExpandVowelMarks(char* s, std::size_t n);
+// Writes the n bytes at text to out, which has room for n bytes and does not overlap them, with
+// their marks expanded as above; returns how many bytes that is (never more than n).
+std::size_t ExpandVowelMarks(const char* text, std::size_t n, char* out);
 
 } // namespace quarvel
