@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         quarvel::bench::AddNavigation(folder, figures);
     if (wanted("5."))
         quarvel::bench::AddLineWork(figures);
+    if (wanted("8."))
+        quarvel::bench::AddParadigmBuild(figures);
     if (wanted("9."))
         quarvel::bench::AddLongVowels(folder, QUARVEL_SHIPPED_DATA, figures);
     int over = quarvel::bench::RunAndTabulate(figures, repetitions, filter);

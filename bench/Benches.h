@@ -20,6 +20,9 @@ void AddNavigation(const std::string& folder, std::vector<Figure>& figures);
 // Figure 5: ExpandVowelMarks and CleanWord on 1 MB.
 void AddLineWork(std::vector<Figure>& figures);
 
+// Figure 8: BuildParadigm on the largest block the reader takes, its forms in one cell, in a row
+// each, and in a verb's slots.
+void AddParadigmBuild(std::vector<Figure>& figures);
 // Figure 9: the text map built, on the shipped reading and on the long one, and the marks of a
 // paragraph worked out from it.
 void AddLongVowels(const std::string& folder, const std::string& shipped,

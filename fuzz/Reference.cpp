@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Reference.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quarvel::reference {
 
 std::string ExpandVowelMarks(std::string s) {
@@ -148,6 +151,125 @@ LookupResult LookUp(const std::vector<std::string>& index, const std::vector<std
         }
     }
     return result;
+}
+
+namespace {
+
+// A form of letters and marks, a blank, and words each of at least one byte, one blank apart.
+std::optional<FormAnalysisLine> AnalysisLine(const std::string& line) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ~";
+    FormAnalysisLine parsed;
+    std::vector<std::string> parts{""};
+    for (char c : line) {
+        if (c == ' ')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    if (parts.size() < 2)
+        return std::nullopt;
+    for (const std::string& part : parts)
+        if (part.empty())
+            return std::nullopt;
+    for (char c : parts[0])
+        if (letters.find(c) == std::string::npos)
+            return std::nullopt;
+    parsed.form = parts[0];
+    parsed.words.assign(parts.begin() + 1, parts.end());
+    return parsed;
+}
+
+std::string FormFault(std::size_t line, const std::string& what) {
+    return "quaforms.dat: line " + std::to_string(line) + " " + what;
+}
+
+} // namespace
+
+namespace {
+
+// The walk over the lines: the keys still wanted, the blocks found, the block being read.
+class FormWalk {
+public:
+    explicit FormWalk(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (std::find(pending_.begin(), pending_.end(), key) == pending_.end())
+                pending_.push_back(key);
+    }
+
+    // Takes line n (from 1); false when the walk ends there, with error set on a fault.
+    bool Take(std::size_t n, const std::string& line) {
+        const bool keyLine = !line.empty() && line[0] == '@';
+        if (!keyLine && state_ == Skipping)
+            return true;
+        if (line.size() > 20000)
+            return Fault(n, "is longer than the reader shows (at most 20000 bytes)");
+        if (keyLine)
+            return Key(line.substr(1));
+        if (state_ == BeforeFirstKey)
+            return Fault(n, "comes before the first headword line (\"@\" and its key)");
+        const std::optional<FormAnalysisLine> analysis = AnalysisLine(line);
+        if (!analysis)
+            return Fault(n, "is not a form followed by the words of its analysis");
+        ++lines_;
+        bytes_ += line.size() + 2;
+        if (lines_ > 4000)
+            return Fault(n, std::string(TooLarge) + "4000 lines)");
+        if (bytes_ > 262144)
+            return Fault(n, std::string(TooLarge) + "262144 bytes)");
+        found.back().second.push_back(*analysis);
+        return true;
+    }
+
+    std::vector<std::pair<std::string, std::vector<FormAnalysisLine>>> found;
+    std::string error;
+
+private:
+    static constexpr const char* TooLarge =
+        "makes the block of its headword longer than the reader reads (at most ";
+
+    bool Key(const std::string& key) {
+        const auto wanted = std::find(pending_.begin(), pending_.end(), key);
+        if (wanted == pending_.end()) {
+            state_ = Skipping;
+            return !pending_.empty();
+        }
+        state_ = Filling;
+        found.push_back({key, {}});
+        pending_.erase(wanted);
+        lines_ = bytes_ = 0;
+        return true;
+    }
+    bool Fault(std::size_t n, const std::string& what) {
+        error = FormFault(n, what);
+        return false;
+    }
+
+    std::vector<std::string> pending_;
+    enum { BeforeFirstKey, Filling, Skipping } state_ = BeforeFirstKey;
+    std::size_t lines_ = 0, bytes_ = 0;
+};
+
+} // namespace
+
+FormReading FormBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& keys) {
+    FormWalk walk(keys);
+    // An offset table at the head ("%" and its lines) is passed over unread, to the first block.
+    std::size_t first = 0;
+    if (!lines.empty() && !lines[0].empty() && lines[0][0] == '%')
+        while (first < lines.size() && (lines[first].empty() || lines[first][0] != '@'))
+            ++first;
+    for (std::size_t i = first; i < lines.size() && !keys.empty(); ++i)
+        if (!walk.Take(i + 1, lines[i]))
+            break;
+    FormReading reading;
+    reading.error = walk.error;
+    for (const std::string& key : keys) {
+        reading.blocks.emplace_back();
+        for (const auto& [k, block] : walk.found)
+            if (k == key)
+                reading.blocks.back() = block;
+    }
+    return reading;
 }
 
 } // namespace quarvel::reference

@@ -52,4 +52,19 @@ struct LookupResult {
 LookupResult LookUp(const std::vector<std::string>& index, const std::vector<std::string>& lexicon,
                     const std::string& word);
 
+// The blocks of a form file of lines for the keys, as a plain walk from its first line gives them:
+// each key the lines of the first block "@" + key, each split into its form and its words; or
+// the message of the first fault met on the way ("quaforms.dat: line N ..."), reading as far as
+// the keys need: every line up to the key line after the last block wanted, but the lines of the
+// blocks no key wants and of an offset table at the head (its first line begins with "%").
+struct FormAnalysisLine {
+    std::string form;
+    std::vector<std::string> words;
+};
+struct FormReading {
+    std::vector<std::vector<FormAnalysisLine>> blocks;
+    std::string error;
+};
+FormReading FormBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& keys);
+
 } // namespace quarvel::reference

@@ -71,6 +71,31 @@ lookup("long_forms_middle", b"forma17", b"x\r\n/x/\r\nforma\r\n" + forms + b"\r\
 lookup("long_forms_prefix", b"form", b"forma\r\n" + forms + b"/form\r\n", b"forma: form\r\n")
 lookup("lf_lexicon", b"rosa", b"rosa\n/rosa/\n", b"rosae\nrosa, ~ae\n\x1arosa late")
 
+def form_file(name, keys, word, content, chunk=0):
+    counted = b"".join(bytes([len(k)]) + k for k in keys)
+    write("form_file", name, bytes([chunk, len(keys)]) + counted + bytes([len(word)]) + word +
+          content)
+
+
+noun = b"@ros~a,\r\nrosa nom sg\r\nros~ae gen sg\r\nros~ae nom pl\r\nros~arum gen pl\r\n"
+verb = (b"@am~o,\r\nam~o 1 sg pres act ind\r\nam~as 2 sg pres act ind\r\n"
+        b"amor 1 sg pres pass ind\r\nam~are pres act inf\r\nam~ans nom sg m pres act part\r\n"
+        b"am~atus nom sg m perf pass part\r\nam~atum acc supine\r\n")
+adjective = (b"@bonus,\r\nbonus nom sg m\r\nbona nom sg f\r\nbonum nom sg n\r\n"
+             b"melior nom sg m comp\r\nbene adv\r\n")
+form_file("noun_and_verb", [b"ros~a,", b"am~o,"], b"rosae", noun + verb)
+form_file("adjective", [b"bonus,"], b"bonum", verb + adjective, chunk=3)
+form_file("no_numbers", [b"L~ucius,"], b"lucius", b"@L~ucius,\r\nL~ucius nom\r\nL~uci~i gen\r\n")
+form_file("no_voices", [b"am~o,"], b"amo", b"@am~o,\r\nam~o 1 sg pres ind\r\n")
+form_file("enclitic", [b"ros~a,"], b"rosaque", noun, chunk=1)
+form_file("twice_and_missing", [b"ros~a,", b"x,", b"ros~a,"], b"rosa",
+          noun + b"@ros~a,\r\nrosa voc sg\r\n")
+form_file("before_first_key", [b"ros~a,"], b"rosa", b"rosa nom sg\r\n" + noun)
+form_file("broken_line", [b"am~o,"], b"amo", noun + b"@am~o,\r\nam~o 1  sg\r\n")
+form_file("passed_over", [b"am~o,"], b"amo", b"@x,\nbroken\rline\n" + verb.replace(b"\r\n", b"\r"))
+form_file("byte26", [b"ros~a,"], b"rosa", noun[:40] + b"\x1a" + noun)
+form_file("offset_table", [b"am~o,"], b"amo", b"%offsets 2 10 100\r\n000000000040\r\nrosa\r\n" + noun + verb)
+
 for name, text in [("plain", b"no marks"), ("vowels", b"~a~e~i~o~u"), ("others", b"~A~b~ ~~a~"),
                    ("high", b"~\xe2x~"), ("long", b"r~oma " * 40)]:
     write("vowel_marks", name, text)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 namespace quarvel::paradigm {
 
@@ -48,12 +49,41 @@ Slot ToSlot(const FormAnalysis& analysis) {
     return slot;
 }
 
-bool Matches(const Slot& s, const Want& w) {
-    return FieldMatches(w.gramCase, s.gramCase) && FieldMatches(w.number, s.number) &&
-           FieldMatches(w.gender, s.gender) && FieldMatches(w.degree, s.degree) &&
-           FieldMatches(w.person, s.person) && FieldMatches(w.tense, s.tense) &&
-           FieldMatches(w.voice, s.voice) && FieldMatches(w.mood, s.mood) &&
-           FieldMatches(w.other, s.other);
+// The kinds of word, as fields of a slot and of a pattern, in one order.
+constexpr std::string_view Slot::*SlotFields[] = {
+    &Slot::gramCase, &Slot::number, &Slot::gender, &Slot::degree, &Slot::person,
+    &Slot::tense,    &Slot::voice,  &Slot::mood,   &Slot::other};
+constexpr std::string_view Want::*WantFields[] = {
+    &Want::gramCase, &Want::number, &Want::gender, &Want::degree, &Want::person,
+    &Want::tense,    &Want::voice,  &Want::mood,   &Want::other};
+constexpr std::size_t FieldCount = std::size(SlotFields);
+
+// The kinds of word that a pattern names, one bit each.
+unsigned MaskOf(const Want& want) {
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < FieldCount; ++i)
+        if (!(want.*WantFields[i]).empty())
+            mask |= 1u << i;
+    return mask;
+}
+
+// The words of the kinds in mask, each with its length before it, so that no two sets of words
+// give the same text.
+template <typename Of, std::size_t N>
+std::string KeyOf(unsigned mask, std::string_view Of::*const (&fields)[N], const Of& of) {
+    std::string key;
+    for (std::size_t i = 0; i < N; ++i) {
+        if ((mask & (1u << i)) == 0)
+            continue;
+        std::string_view word = of.*fields[i];
+        // A pattern's "-" is a slot without a word of the kind: the empty word.
+        if (std::is_same_v<Of, Want> && word == "-")
+            word = {};
+        key += std::to_string(word.size());
+        key += ':';
+        key += word;
+    }
+    return key;
 }
 
 std::string Expanded(std::string_view marked) {
@@ -94,6 +124,7 @@ TableBuilder::TableBuilder(const FormBlock& block, std::string_view lookedUp)
     : block_(block), lookedUp_(LookedUpForm(block, lookedUp)) {
     for (const FormAnalysis& analysis : block)
         slots_.push_back(ToSlot(analysis));
+    shown_.assign(slots_.size(), false);
 }
 
 bool TableBuilder::AnyWord(std::string_view Slot::*field) const {
@@ -101,33 +132,34 @@ bool TableBuilder::AnyWord(std::string_view Slot::*field) const {
                        [field](const Slot& s) { return !(s.*field).empty(); });
 }
 
-bool TableBuilder::Has(const Want& want) const {
-    return std::any_of(slots_.begin(), slots_.end(),
-                       [&want](const Slot& s) { return Matches(s, want); });
+const std::vector<std::size_t>& TableBuilder::Matching(const Want& want) const {
+    static const std::vector<std::size_t> None;
+    const unsigned mask = MaskOf(want);
+    auto [map, made] = maps_.try_emplace(mask);
+    if (made)
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            map->second[KeyOf(mask, SlotFields, slots_[i])].push_back(i);
+    const auto found = map->second.find(KeyOf(mask, WantFields, want));
+    return found == map->second.end() ? None : found->second;
 }
 
 bool TableBuilder::LookedUpAmong(const Want& want) const {
-    return !lookedUp_.empty() && std::any_of(slots_.begin(), slots_.end(), [&](const Slot& s) {
-        return Matches(s, want) && UnmarkedForm(s.form) == lookedUp_;
-    });
+    bool found = false;
+    for (std::size_t i : Matching(want)) {
+        shown_[i] = true;
+        found = found || (!lookedUp_.empty() && UnmarkedForm(slots_[i].form) == lookedUp_);
+    }
+    return found;
 }
 
 ParadigmCell TableBuilder::Cell(std::initializer_list<Want> wants) const {
     ParadigmCell cell;
-    std::vector<std::string> shown;
+    std::unordered_set<std::string> shown;
     for (const Want& want : wants)
-        for (const Slot& s : slots_)
-            if (Matches(s, want))
-                AddForm(cell, shown, s.form);
-    return cell;
-}
-
-ParadigmCell TableBuilder::CellOfWords(const std::vector<std::string>& words) const {
-    ParadigmCell cell;
-    std::vector<std::string> shown;
-    for (const FormAnalysis& analysis : block_)
-        if (analysis.words == words)
-            AddForm(cell, shown, analysis.form);
+        for (std::size_t i : Matching(want)) {
+            shown_[i] = true;
+            AddForm(cell, shown, slots_[i].form);
+        }
     return cell;
 }
 
@@ -135,15 +167,15 @@ ParadigmCell TableBuilder::Made(std::string_view marked) {
     return {Expanded(marked), false};
 }
 
-void TableBuilder::AddForm(ParadigmCell& cell, std::vector<std::string>& shown,
+void TableBuilder::AddForm(ParadigmCell& cell, std::unordered_set<std::string>& shown,
                            std::string_view marked) const {
     std::string form = Expanded(marked);
-    if (std::find(shown.begin(), shown.end(), form) != shown.end())
+    if (shown.contains(form))
         return;
     if (!cell.text.empty())
         cell.text += ", ";
     cell.text += form;
-    shown.push_back(std::move(form));
+    shown.insert(std::move(form));
     if (!lookedUp_.empty() && UnmarkedForm(marked) == lookedUp_)
         cell.lookedUp = true;
 }
@@ -170,6 +202,30 @@ std::string_view TableBuilder::ColumnOf(Words voices) const {
         if (std::find(table.columns.begin(), table.columns.end(), voice) != table.columns.end())
             return voice;
     return table.columns.empty() ? std::string_view() : table.columns.front();
+}
+
+void TableBuilder::PlainRows(bool titled) {
+    // The rows by their analysis words, each with the forms it shows.
+    std::unordered_map<std::string, std::size_t> rows;
+    std::vector<std::unordered_set<std::string>> forms;
+    const std::size_t first = table.rows.size();
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (shown_[i])
+            continue;
+        const std::vector<std::string>& words = block_[i].words;
+        std::string key;
+        for (const std::string& word : words)
+            key += std::to_string(word.size()) + ':' + word;
+        const auto [row, added] = rows.try_emplace(key, forms.size());
+        if (added) {
+            if (titled && forms.empty())
+                Title("form");
+            Row(words, {ParadigmCell{}});
+            forms.emplace_back();
+        }
+        const std::size_t at = first + (titled ? 1 : 0) + row->second;
+        AddForm(table.rows[at].cells.front(), forms[row->second], slots_[i].form);
+    }
 }
 
 } // namespace quarvel::paradigm

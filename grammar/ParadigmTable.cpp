@@ -106,13 +106,7 @@ void BuildAdjective(TableBuilder& b) {
 // A row for each analysis, the forms of the same analysis together.
 void BuildOther(TableBuilder& b) {
     b.table.columns = {"form"};
-    std::vector<const std::vector<std::string>*> headings;
-    for (const FormAnalysis& analysis : b.Block())
-        if (std::none_of(headings.begin(), headings.end(),
-                         [&analysis](auto* words) { return *words == analysis.words; }))
-            headings.push_back(&analysis.words);
-    for (const std::vector<std::string>* heading : headings)
-        b.Row(*heading, {b.CellOfWords(*heading)});
+    b.PlainRows(false);
 }
 
 } // namespace
@@ -126,9 +120,18 @@ ParadigmTable BuildParadigm(const FormBlock& block, std::string_view lookedUp) {
         BuildAdjective(builder);
     } else if (builder.AnyWord(&Slot::gramCase)) {
         BuildNoun(builder);
-    } else {
-        BuildOther(builder);
     }
+    // Analyses that lay out no column (cases without a number, moods without a voice) make a
+    // table of one row for each analysis; those that have no place in the table laid out follow
+    // it, a row for each, under a title of their own where the table's rows have titles.
+    if (builder.table.columns.empty()) {
+        TableBuilder plain(block, lookedUp);
+        BuildOther(plain);
+        return std::move(plain.table);
+    }
+    const std::vector<ParadigmRow>& rows = builder.table.rows;
+    builder.PlainRows(std::any_of(rows.begin(), rows.end(),
+                                  [](const ParadigmRow& row) { return row.cells.empty(); }));
     return std::move(builder.table);
 }
 

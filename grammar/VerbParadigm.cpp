@@ -16,12 +16,8 @@ namespace {
 
 // The first form of the slot, marked; empty when there is none.
 std::string_view FirstForm(const TableBuilder& b, const Want& want) {
-    for (const Slot& s : b.Slots())
-        if (FieldMatches(want.gramCase, s.gramCase) && FieldMatches(want.number, s.number) &&
-            FieldMatches(want.gender, s.gender) && FieldMatches(want.tense, s.tense) &&
-            FieldMatches(want.voice, s.voice) && FieldMatches(want.mood, s.mood))
-            return s.form;
-    return {};
+    const std::vector<std::size_t>& slots = b.Matching(want);
+    return slots.empty() ? std::string_view() : b.Slots()[slots.front()].form;
 }
 
 // The perfect participle that makes a voice's perfect system for a number: the masculine, or

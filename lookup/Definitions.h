@@ -30,8 +30,9 @@ struct DefinitionPage {
 
 // The most the box shows of one lookup, so that no index or lexicon can make a lookup's time or
 // memory grow without bound: 300 entries, about a hundred times what the box shows at once, and
-// 1 MiB of their lexicon lines, what a text box lays out within a few frames. The entries beyond
-// either limit are counted in the note.
+// 1 MiB of their lexicon lines with the analyses shown beside them, what a text box lays out
+// within a few frames (the first entry is shown whatever its size). The entries beyond either
+// limit are counted in the note.
 constexpr std::size_t MostEntries = 300;
 constexpr std::size_t MostEntryBytes = 1 << 20;
 

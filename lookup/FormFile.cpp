@@ -54,6 +54,7 @@ void ReadBlocks(LineReader& file, const std::vector<std::string>& keys,
     // no key wants is passed over unread, up to the next key line.
     std::vector<std::size_t> filling;
     FormBlock block;
+    FormBlockSize size;
     auto hand = [&] {
         for (std::size_t i : filling)
             each(i, block);
@@ -75,6 +76,7 @@ void ReadBlocks(LineReader& file, const std::vector<std::string>& keys,
             }
             filling = std::move(met->second);
             waiting.erase(met);
+            size = FormBlockSize{};
             continue;
         }
         std::optional<FormAnalysis> analysis =
@@ -84,6 +86,8 @@ void ReadBlocks(LineReader& file, const std::vector<std::string>& keys,
         if (!analysis)
             throw DataFileError(FormFile, "line " + std::to_string(file.LineNumber()) +
                                               BeforeFirstKey);
+        if (!size.Add(line.size()))
+            throw DataFileError(FormFile, size.Fault(file.LineNumber()));
         block.push_back(std::move(*analysis));
     }
     hand();

@@ -34,8 +34,9 @@ DataFileError NotAnAnalysisLine(std::size_t line);
 // when no block has it). Reads the file once, from its start until every key has been met or the
 // file ends, and passes over the lines of the blocks that no key wants without looking at them. A
 // missing file gives every key none; a file that cannot be read, or a line before the first key
-// line or in a wanted block that is not an analysis line, throws DataFileError naming the file
-// and the line. An offset table at the head of the file (FormOffsets.h) is passed over.
+// line or in a wanted block that is not an analysis line, or one that takes a wanted block past
+// MostBlockLines or MostBlockBytes, throws DataFileError naming the file and the line. An offset
+// table at the head of the file (FormOffsets.h) is passed over.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
 // ReadFormBlocks on the form file opened as file, from its start.
 std::vector<FormBlock> ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys);

@@ -64,10 +64,14 @@ std::optional<std::vector<FormBlock>> ReadByTable(LineReader& file, const Offset
         if (!at || *at < firstBlock || *at >= head.fileBytes || !file.SeekTo(*at) ||
             file.AtEnd() || file.NextLine() != "@" + keys[i])
             return std::nullopt;
+        FormBlockSize size;
         while (!file.AtEnd() && !file.NextBeginsWith('@')) {
-            const std::optional<FormAnalysis> analysis = ParseFormLine(file.NextLine());
+            const std::string_view line = file.NextLine();
+            const std::optional<FormAnalysis> analysis = ParseFormLine(line);
             if (!analysis)
                 throw NotAnAnalysisLine(file.LineNumber());
+            if (!size.Add(line.size()))
+                throw DataFileError(FormFile, size.Fault(file.LineNumber()));
             blocks[i].push_back(*analysis);
         }
     }

@@ -90,6 +90,24 @@ void LexiconLookup::FindAnalyses() {
     const std::vector<FormBlock> blocks = ReadFormBlocks(folder_, keys, pairs, index_);
     for (std::size_t i = 0; i < shown_.size(); ++i)
         shown_[i].analyses = AnalysesOf(blocks[places.at(shownKeys_[i])], shownWord_);
+    KeepWithinTheLimit();
+}
+
+void LexiconLookup::KeepWithinTheLimit() {
+    // The entries with their analyses, in the longer of the two languages, and the line ends and
+    // the blanks between them as the box shows them; the first entry always.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const std::size_t analyses = std::max(AnalysisText(shown_[i].analyses, 0).size(),
+                                              AnalysisText(shown_[i].analyses, 1).size());
+        bytes += shown_[i].entry.size() + 2 + (analyses > 0 ? analyses + 2 : 0);
+        if (i > 0 && bytes > MostEntryBytes) {
+            left_ += shown_.size() - i;
+            shown_.resize(i);
+            shownKeys_.resize(i);
+            return;
+        }
+    }
 }
 
 void LexiconLookup::LanguageChanged() {

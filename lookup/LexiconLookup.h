@@ -57,6 +57,9 @@ private:
 
     // The analyses of the entries on show, from one pass over the form file.
     void FindAnalyses();
+    // Leaves out the entries from the first that takes the entries and their analyses past
+    // MostEntryBytes, and counts them with those left out.
+    void KeepWithinTheLimit();
     void Show();
 
     Folder& folder_;

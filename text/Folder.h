@@ -15,8 +15,8 @@ public:
     // Fills buf with up to size bytes and returns how many; 0 at the end of the file. Throws
     // DataFileError naming the file when a read fails.
     virtual std::size_t Read(char* buf, std::size_t size) = 0;
-    // True when the file has changed since it was opened (its size or its last-write time);
-    // a source that cannot tell never has.
+    // True when the file has changed since it was opened (its size, its last-write or change
+    // time, or the file its name leads to); a source that cannot tell never has.
     virtual bool Changed() { return false; }
     // Moves to offset, where the next Read begins; false, and nothing moved, for a source that
     // cannot be moved in.

@@ -37,4 +37,40 @@ inline std::string SectionTooLarge(std::size_t line, const std::string& what) {
            " longer than the reader shows (at most " + std::to_string(LargestSection) + " bytes)";
 }
 
+// The most lines and bytes (with their CR LF) that a block of the form file read for a lookup or
+// a paradigm may hold, about thirteen and twenty-seven times the largest block of the shipped
+// reading: so that no form file makes a lookup or the paradigm window take time or memory
+// without bound.
+constexpr std::size_t MostBlockLines = 4000;
+constexpr std::size_t MostBlockBytes = 1 << 18;
+
+// Counts the lines of one block against MostBlockLines and MostBlockBytes.
+class FormBlockSize {
+public:
+    // Counts a line of the block, of bytes bytes without its line end; false when it takes the
+    // block past a limit.
+    bool Add(std::size_t bytes);
+    // The fault of the line that Add refused, the file's line number line: "line N makes the
+    // block of its headword longer than the reader reads (at most 4000 lines)".
+    std::string Fault(std::size_t line) const;
+
+private:
+    std::size_t lines_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+inline bool FormBlockSize::Add(std::size_t bytes) {
+    ++lines_;
+    bytes_ += bytes + 2;
+    return lines_ <= MostBlockLines && bytes_ <= MostBlockBytes;
+}
+
+inline std::string FormBlockSize::Fault(std::size_t line) const {
+    const bool lines = lines_ > MostBlockLines;
+    return "line " + std::to_string(line) +
+           " makes the block of its headword longer than the reader reads (at most " +
+           std::to_string(lines ? MostBlockLines : MostBlockBytes) +
+           (lines ? " lines)" : " bytes)");
+}
+
 } // namespace quarvel

@@ -380,5 +380,53 @@ TEST(ParadigmTableTest, OtherWordsHaveARowForEachAnalysis) {
     EXPECT_TRUE(none.rows.empty());
 }
 
+// Every block gives a table the window can lay out: at least one column, and each row a title
+// (no cells), one cell for the whole row, or a cell for each column. A form whose analysis has no
+// place in the table (a case without its number, a mood without its voice) is shown in a row of
+// its own after the table, under a title row "form" where the table's rows have titles; a block
+// none of whose forms has a place is a row for each analysis, as for other words.
+TEST(ParadigmTableTest, EveryFormIsShownWhateverItsAnalysisNames) {
+    struct Row {
+        const char* name;
+        const char* fixture;
+        Heading columns;
+        // The last rows of the table; whether a title row "form" comes before them.
+        std::vector<ParadigmRow> plain;
+        bool titled;
+    } rows[] = {
+        {"a case without a number", "@L~ucius,\nL~ucius nom\nL~uci~i gen\n", {"form"},
+         {{{"nom"}, {{Cp("Lûcius"), false}}}, {{"gen"}, {{Cp("Lûciî"), false}}}}, false},
+        {"a mood without a voice", "@am~o,\nam~o 1 sg pres ind\n", {"form"},
+         {{{"1", "sg", "pres", "ind"}, {{Cp("amô"), true}}}}, false},
+        {"a noun with one form without its number", "@ros~a,\nrosa nom sg\nros~ae gen\n",
+         {"sg"}, {{{"gen"}, {{Cp("rosâe"), false}}}}, false},
+        {"a verb with one form without its voice",
+         "@am~o,\nam~o 1 sg pres act ind\nam~are pres inf\nam~ans nom sg pres part\n", {"act"},
+         {{{"pres", "inf"}, {{Cp("amâre"), false}}},
+          {{"nom", "sg", "pres", "part"}, {{Cp("amâns"), false}}}}, true},
+        {"a form of no case beside the cases", "@x,\nx nom sg\nxe adv\n", {"sg"},
+         {{{"adv"}, {{"xe", false}}}}, false},
+        {"the same analysis twice", "@x,\nx nom\ny nom\nx nom\n", {"form"},
+         {{{"nom"}, {{"x, y", false}}}}, false},
+    };
+    for (const Row& row : rows) {
+        const ParadigmTable table = BuildParadigm(Block(row.fixture), "amo");
+        EXPECT_EQ(table.columns, row.columns) << row.name;
+        bool titled = false;
+        for (const ParadigmRow& r : table.rows) {
+            EXPECT_TRUE(r.cells.size() <= 1 || r.cells.size() == table.columns.size())
+                << row.name << ": a row of " << r.cells.size() << " cells";
+            if (r.cells.empty()) {
+                EXPECT_EQ(r.heading.size(), 1u) << row.name << ": a title row of other words";
+            }
+            titled = titled || (r.cells.empty() && r.heading == Heading{"form"});
+        }
+        EXPECT_EQ(titled, row.titled) << row.name;
+        ASSERT_GE(table.rows.size(), row.plain.size()) << row.name;
+        const std::vector<ParadigmRow> plain(table.rows.end() - row.plain.size(), table.rows.end());
+        EXPECT_EQ(plain, row.plain) << row.name;
+    }
+}
+
 } // namespace
 } // namespace quarvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormFile.h"
 #include "DataFileError.h"
+#include "Limits.h"
 #include "MemoryFolder.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,54 @@ TEST(FormFileTest, ABrokenLineAfterBlocksPassedOverIsNamedWithItsLine) {
             ADD_FAILURE() << "no error, reads of " << chunk;
         } catch (const DataFileError& e) {
             EXPECT_EQ(std::string(e.what()), message) << "reads of " << chunk;
+        }
+    }
+}
+
+// A block read holds at most MostBlockLines lines and MostBlockBytes bytes with their CR LF; the
+// line that takes it past either is refused with its number. A block that no key wants is passed
+// over whatever its size.
+TEST(FormFileTest, AWantedBlockBeyondItsLimitsIsRefusedAtTheLineThatPassesThem) {
+    // Lines of n bytes with CR LF, "r nom sg" padded with letters of the form.
+    const auto lines = [](std::size_t count, std::size_t n) {
+        std::string line = std::string(n - 2 - std::string(" nom sg").size(), 'r') + " nom sg\r\n";
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += line;
+        return text;
+    };
+    const std::size_t wide = MostBlockBytes / 128; // lines of 128 bytes that fill the bytes
+    const std::string refused = "quaforms.dat: line ";
+    const std::string past = " makes the block of its headword longer than the reader reads ";
+    struct Row {
+        const char* name;
+        std::string block;
+        std::size_t kept;
+        std::string error;
+    } rows[] = {
+        {"as many lines as the limit", lines(MostBlockLines, 10), MostBlockLines, ""},
+        {"one line more", lines(MostBlockLines + 1, 10), 0,
+         refused + std::to_string(MostBlockLines + 2) + past + "(at most 4000 lines)"},
+        {"ten million lines", lines(10'000'000, 10), 0,
+         refused + std::to_string(MostBlockLines + 2) + past + "(at most 4000 lines)"},
+        {"as many bytes as the limit", lines(wide, 128), wide, ""},
+        {"one byte more", lines(wide - 1, 128) + lines(1, 129), 0,
+         refused + std::to_string(wide + 1) + past + "(at most 262144 bytes)"},
+    };
+    for (const Row& row : rows) {
+        for (const bool wanted : {true, false}) {
+            MemoryFolder folder;
+            folder.Put(FormFile, "@r,\r\n" + row.block + "@ros~a,\r\nrosa nom sg\r\n");
+            const std::vector<std::string> keys =
+                wanted ? std::vector<std::string>{"r,", "ros~a,"} : std::vector<std::string>{"ros~a,"};
+            try {
+                const std::vector<FormBlock> blocks = ReadFormBlocks(folder, keys);
+                EXPECT_TRUE(row.error.empty() || !wanted) << row.name << ": no error";
+                EXPECT_EQ(blocks.front().size(), wanted ? row.kept : 1u) << row.name;
+            } catch (const DataFileError& e) {
+                EXPECT_TRUE(wanted) << row.name << ": a block passed over was refused";
+                EXPECT_EQ(std::string(e.what()), row.error) << row.name;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 // The offset table at the head of the form file: a lookup reads only the blocks it shows when the
 // table fits, and shows the same analyses whatever is wrong with the table.
 #include "FormOffsets.h"
+#include "Limits.h"
 #include "LexiconLookup.h"
 #include "MemoryFolder.h"
 
@@ -28,10 +29,11 @@ const std::string Lexicon = "annus, ann~i, m.: year\r\n"
                             "populus, -~i, m.: people\r\n"
                             "qu~am, adv.: how, than\r\n"
                             "qu~i, quae, quod: who, which\r\n";
-// The block of fr~ater is long, as the blocks that no key wants are in a dictionary.
+// The block of fr~ater is long, as the blocks that no key wants are in a dictionary: as long as
+// the reader takes a block, since it is looked up as well.
 std::string Blocks() {
     std::string frater = "@fr~ater,\r\n";
-    for (int i = 0; i < 20000; ++i)
+    for (std::size_t i = 0; i < MostBlockLines; ++i)
         frater += "fr~ater nom sg\r\n";
     return "@annus,\r\nannus nom sg\r\nann~i gen sg\r\nann~os acc pl\r\n"
            "@qu~am,\r\nquam adv\r\n" +
@@ -83,7 +85,7 @@ TEST(FormOffsetsTest, AGoodTableReadsOnlyTheBlocksOnShow) {
         // The long block before qu~i and populus is never read.
         EXPECT_LT(table.bytes, 64 * 1024) << word;
     }
-    EXPECT_GT(Look(Blocks(), "populusque").bytes, 20000 * 16u);
+    EXPECT_GT(Look(Blocks(), "populusque").bytes, MostBlockLines * 16);
 }
 
 TEST(FormOffsetsTest, AStaleTruncatedOrMissingTableGivesTheSameAnalyses) {
@@ -138,6 +140,23 @@ TEST(FormOffsetsTest, TheTableIsWrittenOnlyForAnIndexOfAsManyPairsAsBlocks) {
         ASSERT_TRUE(at) << i;
         EXPECT_EQ(file[*at], '@') << i;
         EXPECT_EQ(file[*at - 1], '\n') << i;
+    }
+}
+
+// A block read through the table is held to the reader's limits as one read through the file.
+TEST(FormOffsetsTest, ABlockReadThroughTheTableHasTheSameLimits) {
+    const std::string blocks = Replaced(Blocks(), "@qu~i,", "fr~ater nom sg\r\n@qu~i,");
+    for (const std::string& file : {blocks, WithOffsetTable(blocks, {Shape.pairs, Index.size()})}) {
+        try {
+            Look(file, "fratris");
+            ADD_FAILURE() << "a block of " << MostBlockLines + 1 << " lines was read";
+        } catch (const DataFileError& e) {
+            const std::string message = e.what();
+            EXPECT_TRUE(message.starts_with("quaforms.dat: line ") &&
+                        message.ends_with(" makes the block of its headword longer than the "
+                                          "reader reads (at most 4000 lines)"))
+                << message;
+        }
     }
 }
 

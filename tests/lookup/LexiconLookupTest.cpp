@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LexiconLookup.h"
+#include "Limits.h"
 #include "MemoryFolder.h"
 #include "DataFileError.h"
 #include "FormFile.h"
@@ -215,6 +216,48 @@ TEST_F(LexiconLookupTest, ShowsAtMostTheLimitsAndCountsTheRest) {
         flags.Language = 1;
         lookup.LanguageChanged();
         EXPECT_EQ(box.page.note, row.english) << row.name;
+    }
+}
+
+// The analyses shown beside the entries count toward the box's bytes: entries whose analyses
+// would take the box past MostEntryBytes are left out and counted; the first entry is shown.
+TEST_F(LexiconLookupTest, TheAnalysesCountTowardTheLimit) {
+    struct Row {
+        const char* name;
+        std::size_t pairs;
+        std::size_t analyses; // of the word under each headword
+        std::size_t shown;
+    } rows[] = {
+        {"few analyses", 200, 3, 200},
+        // The analyses take 12 bytes each in Latin ("nom. sing.; "): 2,000 of them 24 KB, so
+        // that 43 entries fit.
+        {"many analyses", 200, 2000, 43},
+        {"one headword with the most its block holds", 1, MostBlockLines, 1},
+    };
+    for (const Row& row : rows) {
+        std::string index, lexicon, forms;
+        for (std::size_t n = 0; n < row.pairs; ++n) {
+            const std::string key = "k" + std::to_string(n) + ",";
+            index += key + "\r\n/vox/\r\n";
+            lexicon += key + " entry\r\n";
+            forms += "@" + key + "\r\n";
+            for (std::size_t i = 0; i < row.analyses; ++i)
+                forms += "vox nom sg\r\n";
+        }
+        folder.Put(FormFile, forms);
+        flags.Language = 0;
+        Look("vox", index, lexicon);
+        ASSERT_EQ(box.page.entries.size(), row.shown) << row.name;
+        std::size_t bytes = 0;
+        for (const Definition& d : box.page.entries)
+            bytes += d.entry.size() + d.analyses.size() + 4;
+        EXPECT_TRUE(row.shown == 1 || bytes <= MostEntryBytes) << row.name << ": " << bytes;
+        EXPECT_EQ(box.page.note, row.shown == row.pairs
+                                     ? std::string()
+                                     : std::to_string(row.pairs - row.shown) +
+                                           " alia vocabula non ostensa")
+            << row.name;
+        EXPECT_EQ(lookup.ShownKeys().size(), row.shown) << row.name;
     }
 }
 

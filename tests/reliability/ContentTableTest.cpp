@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bad contents of the four data files, held in memory: each row spoils one file of the good
+// Bad contents of the five data files, held in memory: each row spoils one file of the good
 // folder, runs the actions where that file is read, and states what must be on show afterwards
 // and which error, if any, must end the run. No row may crash, hang or show anything else.
 
@@ -142,6 +142,36 @@ const Row Rows[] = {
      "preface", "a\0b \xC3\xA9 "s + Undefined + "\r\n", ""},
     {"EmptyPreface", "preface.doc", "", "preface", "",
      "preface.doc: the file is empty; it should hold the preface text"},
+
+    // The form file.
+    {"GoodFormFile", "quaforms.dat", GoodForms, "lookup:amoris", GoodEntryWith("gen. sing."), ""},
+    {"GoodFormFileParadigm", "quaforms.dat", GoodForms, "lookup:amoris paradigm",
+     "columns: sg\n" + NounRows("amor", "am\xF4ris"), ""},
+    {"FormBlockWithoutNumbers", "quaforms.dat", "@amor\r\namor nom\r\nam~oris gen\r\n",
+     "lookup:amor paradigm", "columns: form\nnom: amor\ngen: am\xF4ris\n", ""},
+    {"FormBlockWithoutVoices", "quaforms.dat", "@amor\r\namor 1 sg pres ind\r\n",
+     "lookup:amor paradigm", "columns: form\n1 sg pres ind: amor\n", ""},
+    {"FormBlockWithOneFormWithoutItsNumber", "quaforms.dat",
+     "@amor\r\namor nom sg\r\nam~oris gen\r\n", "lookup:amor paradigm",
+     "columns: sg\n" + NounRows("amor", "") + "gen: am\xF4ris\n", ""},
+    {"FormFileWithoutTheHeadwordsBlock", "quaforms.dat", "@amo\r\nam~o 1 sg pres act ind\r\n",
+     "lookup:amor paradigm", "", ""},
+    {"FormLineBeforeTheFirstBlock", "quaforms.dat", "amor nom sg\r\n" + GoodForms,
+     "lookup:amor", "",
+     "quaforms.dat: line 1 comes before the first headword line (\"@\" and its key)"},
+    {"FormLineWithoutAnalysis", "quaforms.dat", "@amor\r\namor\r\n", "lookup:amor", "",
+     "quaforms.dat: line 2 is not a form followed by the words of its analysis"},
+    {"FormFileCrOnlyLineEnds", "quaforms.dat", WithLineEnds(GoodForms, "\r"), "lookup:amoris",
+     GoodEntryWith("gen. sing."), ""},
+    {"FormFileLfOnlyLineEnds", "quaforms.dat", WithLineEnds(GoodForms, "\n"), "lookup:amoris",
+     GoodEntryWith("gen. sing."), ""},
+    {"FormFileByte26InTheBlock", "quaforms.dat", "@amor\r\namor nom sg\r\n\x1A" + GoodForms,
+     "lookup:amoris paradigm", "columns: sg\n" + NounRows("amor", ""), ""},
+    {"FormFileNulAndUtf8InAWord", "quaforms.dat", "@amor\r\nam~oris g\0n caf\xC3\xA9\r\n"s,
+     "lookup:amoris", GoodEntryWith("g\0n caf\xC3\xA9"s), ""},
+    {"FormFileNulInAForm", "quaforms.dat", "@amor\r\nam\0oris gen sg\r\n"s, "lookup:amoris",
+     "", "quaforms.dat: line 2 is not a form followed by the words of its analysis"},
+    {"EmptyFormFile", "quaforms.dat", "", "lookup:amor paradigm", "", ""},
 };
 
 bool Matches(const std::string& message, const std::string& expected) {

@@ -127,36 +127,45 @@ TEST_P(FileChange, BetweenTheReadersActions) {
 
 // The file rewritten in place to the same size, as "cat new > quarvel.txt" does, while the reading
 // holds it open part read: the step forward shows the next paragraph whole of the old file or of
-// the new one, never the old bytes buffered joined to the new ones behind them.
+// the new one, never the old bytes buffered joined to the new ones behind them; also when the
+// rewrite's last-write time is put back to the old one's, as a copy that keeps times does.
 TEST(FileRewrittenInPlace, AStepForwardShowsOneVersionsParagraph) {
-    TempFolder dir;
-    TempFolder::Write("quarvel.txt", LongParagraphs(21, 'o'));
-    WorkingFolder folder;
-    SharedFlags flags;
-    testing::RecordingDisplay display;
-    testing::RecordingCaptions titleWindow, mainWindow;
-    InterfaceLanguage language(flags, titleWindow, mainWindow);
-    Reading reading(flags, language, folder, display, mainWindow);
-    reading.StartReading();
-    for (int step = 0; step < 3; ++step)
-        reading.StepForward();
-    {
-        // Truncated and written again through the same file, as a shell's redirection does; a
-        // last-write time of its own, as a change made a moment later has on any clock.
-        const auto before = fs::last_write_time("quarvel.txt");
-        std::ofstream("quarvel.txt", std::ios::binary | std::ios::trunc) << LongParagraphs(21, 'n');
-        fs::last_write_time("quarvel.txt", before + std::chrono::seconds(1));
-    }
-    for (int step = 0; step < 3; ++step) {
-        reading.StepForward();
-        const std::string& latin = display.Text[Box::Latin];
-        ASSERT_FALSE(latin.empty());
-        const std::string whole = std::string(48, latin[0]) + "\r\n";
-        std::string expected;
-        for (int line = 0; line < 2000; ++line)
-            expected += whole;
-        EXPECT_EQ(latin, expected) << "paragraph " << reading.Para << " joins two versions";
-        EXPECT_EQ(latin[0], 'n') << "paragraph " << reading.Para;
+    const struct {
+        const char* name;
+        std::chrono::seconds later; // the new last-write time after the old one
+    } rows[] = {{"a last-write time of its own", std::chrono::seconds(1)},
+                {"the last-write time put back", std::chrono::seconds(0)}};
+    for (const auto& row : rows) {
+        TempFolder dir;
+        TempFolder::Write("quarvel.txt", LongParagraphs(21, 'o'));
+        WorkingFolder folder;
+        SharedFlags flags;
+        testing::RecordingDisplay display;
+        testing::RecordingCaptions titleWindow, mainWindow;
+        InterfaceLanguage language(flags, titleWindow, mainWindow);
+        Reading reading(flags, language, folder, display, mainWindow);
+        reading.StartReading();
+        for (int step = 0; step < 3; ++step)
+            reading.StepForward();
+        {
+            // Truncated and written again through the same file, as a shell's redirection does.
+            const auto before = fs::last_write_time("quarvel.txt");
+            std::ofstream("quarvel.txt", std::ios::binary | std::ios::trunc)
+                << LongParagraphs(21, 'n');
+            fs::last_write_time("quarvel.txt", before + row.later);
+        }
+        for (int step = 0; step < 3; ++step) {
+            reading.StepForward();
+            const std::string& latin = display.Text[Box::Latin];
+            ASSERT_FALSE(latin.empty()) << row.name;
+            const std::string whole = std::string(48, latin[0]) + "\r\n";
+            std::string expected;
+            for (int line = 0; line < 2000; ++line)
+                expected += whole;
+            EXPECT_EQ(latin, expected)
+                << row.name << ": paragraph " << reading.Para << " joins two versions";
+            EXPECT_EQ(latin[0], 'n') << row.name << ": paragraph " << reading.Para;
+        }
     }
 }
 

@@ -80,6 +80,20 @@ const Row Rows[] = {
     {"PrefaceReadFails", "preface.doc", Fault::ReadFails, "preface", "", "preface.doc" + ReadFails},
     {"PrefaceEmpty", "preface.doc", Fault::Empty, "preface", "",
      "preface.doc: the file is empty; it should hold the preface text"},
+
+    // The form file is optional: missing or empty, the entries show without analyses and F6
+    // shows nothing; any other fault is named at the lookup.
+    {"FormFileGood", "quaforms.dat", Fault::None, "lookup:amor paradigm",
+     "columns: sg\n" + NounRows("amor", "am\xF4ris"), ""},
+    {"FormFileMissing", "quaforms.dat", Fault::Missing, "lookup:amor", GoodEntry, ""},
+    {"FormFileMissingParadigm", "quaforms.dat", Fault::Missing, "lookup:amor paradigm", "", ""},
+    {"FormFileIsAFolder", "quaforms.dat", Fault::Folder, "lookup:amor", "",
+     "quaforms.dat" + IsFolder},
+    {"FormFileUnreadable", "quaforms.dat", Fault::Unreadable, "lookup:amor", "",
+     "quaforms.dat" + Unreadable},
+    {"FormFileReadFails", "quaforms.dat", Fault::ReadFails, "lookup:amor", "",
+     "quaforms.dat" + ReadFails},
+    {"FormFileEmpty", "quaforms.dat", Fault::Empty, "lookup:amor", GoodEntry, ""},
 };
 
 std::string WithFolder(std::string message, const fs::path& dir) {
@@ -94,6 +108,8 @@ void Prepare(const Row& row) {
     TempFolder::Write("quahdwds.dat", GoodIndex);
     TempFolder::Write("qualex.txt", GoodLexicon);
     TempFolder::Write("preface.doc", GoodPreface);
+    if (std::string(row.file) == "quaforms.dat")
+        TempFolder::Write("quaforms.dat", GoodForms);
     switch (row.fault) {
     case Fault::None:
         break;

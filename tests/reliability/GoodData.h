@@ -37,6 +37,17 @@ inline std::string Shows(int n) {
 // The definition box after a lookup of "amor" in the good files: the vowel mark expanded.
 inline const std::string GoodEntry = "amor, am\xF4ris: love\r\n";
 
+// A form file for the good index: the singular of "amor" (the good folder has none).
+inline const std::string GoodForms = "@amor\r\namor nom sg\r\nam~oris gen sg\r\n";
+// The definition box after a lookup with the form file: the entry, then its analyses in Latin.
+inline std::string GoodEntryWith(const std::string& analyses) {
+    return "amor, am\xF4ris: love" + (analyses.empty() ? "" : "  " + analyses) + "\r\n";
+}
+// The rows of a noun's table with these forms of the singular: the cases down, no locative.
+inline std::string NounRows(const std::string& nominative, const std::string& genitive) {
+    return "nom: " + nominative + "\ngen: " + genitive + "\ndat: \nacc: \nabl: \nvoc: \n";
+}
+
 // The text with every CR LF replaced by the given line end.
 inline std::string WithLineEnds(std::string text, const std::string& end) {
     std::string out;

@@ -82,6 +82,24 @@ std::string Letters(std::size_t n) {
 
 const std::string Shows20000 = "line 3 is longer than the reader shows (at most 20000 bytes)";
 
+// A block of "amor" of n copies of line, after a block that no lookup of "amor" wants.
+std::string FormBlock(const std::string& line, std::size_t n) {
+    std::string file = "@amo\r\nam~o 1 sg pres act ind\r\n@amor\r\n";
+    file.reserve(file.size() + n * (line.size() + 2));
+    for (std::size_t i = 0; i < n; ++i)
+        file += line + "\r\n";
+    return file;
+}
+// The entry of "amor" with n analyses "gen. sing.".
+std::string EntryWithGenitives(std::size_t n) {
+    std::string analyses;
+    for (std::size_t i = 0; i < n; ++i)
+        analyses += (i == 0 ? "" : "; ") + std::string("gen. sing.");
+    return GoodEntryWith(analyses);
+}
+const std::string PastTheBlock =
+    " makes the block of its headword longer than the reader reads (at most ";
+
 const Row Rows[] = {
     {"ParagraphFileOfOneLongLine", "quarvel.txt", [] { return LongLine(); }, "start",
      [] { return std::string(); },
@@ -135,6 +153,22 @@ const Row Rows[] = {
      [] { return std::string(); },
      "preface.doc: " + PastTheLimit(1) +
          "preface longer than the reader shows (at most 1048576 bytes)"},
+    {"FormBlockAtItsLimit", "quaforms.dat",
+     [] { return FormBlock("am~oris gen sg", MostBlockLines); }, "lookup:amoris",
+     [] { return EntryWithGenitives(MostBlockLines); }, ""},
+    {"FormBlockOfAMillionRepeats", "quaforms.dat",
+     [] { return FormBlock("am~oris gen sg", 1'000'000); }, "lookup:amoris",
+     [] { return std::string(); }, "quaforms.dat: line 4004" + PastTheBlock + "4000 lines)"},
+    {"FormBlockOfLongLines", "quaforms.dat",
+     [] { return FormBlock("am~oris gen" + std::string(19988 - 11, 's'), 30); }, "lookup:amoris",
+     [] { return std::string(); }, "quaforms.dat: line 17" + PastTheBlock + "262144 bytes)"},
+    {"FormLineOverTheLimit", "quaforms.dat",
+     [] { return FormBlock("am~oris gen" + std::string(20000 - 11, 's') + "x", 1); },
+     "lookup:amoris", [] { return std::string(); },
+     "quaforms.dat: line 4 is longer than the reader shows (at most 20000 bytes)"},
+    {"FormLinePassedOver", "quaforms.dat",
+     [] { return "@x\r\nx " + LongLine() + "\r\n" + GoodForms; }, "lookup:amoris",
+     [] { return GoodEntryWith("gen. sing."); }, ""},
     {"CrLfAcrossTheBlockBoundary", "preface.doc", [] { return Pad(Block - 1) + "\r\nq\r\n"; },
      "preface", [] { return Pad(Block - 1) + "\r\nq\r\n"; }, ""},
     {"CrAloneAtTheBlockBoundary", "preface.doc", [] { return Pad(Block - 1) + "\rq\r"; }, "preface",

@@ -2,7 +2,9 @@
 #include "Script.h"
 
 #include "DataFileError.h"
+#include "FormFile.h"
 #include "LexiconLookup.h"
+#include "ParadigmTable.h"
 #include "Preface.h"
 #include "Reading.h"
 #include "Recorders.h"
@@ -17,11 +19,39 @@ namespace quarvel::reliability {
 
 namespace {
 
+// The entries as the box shows them: each line followed by its analyses, after two blanks.
 class LexBox : public DefinitionBox {
 public:
-    void Show(const DefinitionPage& page) override { text = page.EntryText(); }
+    void Show(const DefinitionPage& page) override {
+        text.clear();
+        for (const Definition& d : page.entries)
+            text += d.entry + (d.analyses.empty() ? "" : "  " + d.analyses) + "\r\n";
+    }
     std::string text;
 };
+
+// The paradigm table as lines: "[title]" for a title row, else the row's heading, ":", and its
+// cells separated by " | "; the columns first.
+std::string Lines(const ParadigmTable& table) {
+    std::string text = "columns:";
+    for (const std::string& column : table.columns)
+        text += " " + column;
+    text += "\n";
+    for (const ParadigmRow& row : table.rows) {
+        std::string heading;
+        for (const std::string& word : row.heading)
+            heading += (heading.empty() ? "" : " ") + word;
+        if (row.cells.empty()) {
+            text += "[" + heading + "]\n";
+            continue;
+        }
+        text += heading + ":";
+        for (std::size_t i = 0; i < row.cells.size(); ++i)
+            text += (i == 0 ? " " : " | ") + row.cells[i].text;
+        text += "\n";
+    }
+    return text;
+}
 
 class Selection : public TextSelection {
 public:
@@ -65,6 +95,8 @@ public:
             return Lookup(arg);
         else if (verb == "preface")
             return ReadPreface(folder_);
+        else if (verb == "paradigm")
+            return Paradigm();
         else
             throw std::invalid_argument("unknown action " + action);
         return std::to_string(reading_.Para) + " | " + display_.Text[Box::Notes] + " | " +
@@ -72,6 +104,15 @@ public:
     }
 
 private:
+    // The paradigm of the first entry on show, as the paradigm window would lay it out; nothing
+    // when there is no entry or its headword has no block (the window beeps).
+    std::string Paradigm() {
+        if (lookup_.ShownKeys().empty())
+            return {};
+        const FormBlock block = ReadFormBlocks(folder_, {lookup_.ShownKeys().front()}).front();
+        return block.empty() ? std::string() : Lines(BuildParadigm(block, lookup_.ShownWord()));
+    }
+
     std::string Lookup(const std::string& selected) {
         selection_.text = selected;
         capture_.Capture();

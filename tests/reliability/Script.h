@@ -13,14 +13,17 @@ namespace quarvel::reliability {
 
 struct Outcome {
     // After a reading move: "<counter> | <notes box> | <Latin box>"; after a lookup: the
-    // definition box; after "preface": the preface text. Empty before any action completed.
+    // definition box, each entry followed by its analyses; after "preface": the preface text;
+    // after "paradigm": the table of the first entry's headword, a line a row. Empty before any
+    // action completed.
     std::string shown;
     // The DataFileError's message, or empty when every action completed.
     std::string error;
 };
 
 // Runs the actions, separated by blanks: "start", "next", "back", "jump:<answer>", "toggle",
-// "lookup:<selection>", "preface"; "next*<n>" is n times "next". Stops at the first DataFileError.
+// "lookup:<selection>", "preface", "paradigm" (F6); "next*<n>" is n times "next". Stops at the
+// first DataFileError.
 Outcome RunScript(Folder& folder, const std::string& actions);
 
 // The bytes with CR, LF, NUL and bytes outside 32 to 126 written as escapes, for messages.

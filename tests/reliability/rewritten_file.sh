@@ -3,8 +3,10 @@
 # Runs the real program under Xvfb and rewrites its paragraph file in place while the reading
 # holds it open, to a version of the same size ("cat new > quarvel.txt"); then steps forward. Each
 # paragraph on show, copied from the Latin text box through the clipboard, must be one version's
-# whole, never the old version's first lines joined to the new one's last.
-# Usage: rewritten_file.sh path/to/quarvel
+# whole, never the old version's first lines joined to the new one's last. With "time-put-back",
+# the rewrite's last-write time is then set back to the old version's, as a copy that keeps times
+# does: the file's change time, which no program sets back, still shows it.
+# Usage: rewritten_file.sh path/to/quarvel [time-put-back]
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/xvfb.sh"
 
@@ -52,7 +54,13 @@ for n in 2 3 4; do
     window "Capitulum  $n\$" >/dev/null
 done
 sleep 1.1
+touch -r "$data/quarvel.txt" "$work/written"
 cat "$work/new" >"$data/quarvel.txt"
+if [ "${2:-}" = time-put-back ]; then
+    touch -m -r "$work/written" "$data/quarvel.txt"
+    [ "$(stat -c %Y.%y "$data/quarvel.txt")" = "$(stat -c %Y.%y "$work/written")" ] ||
+        fail "the last-write time was not put back"
+fi
 for n in 5 6 7 8; do
     click_main 436 366
     window "Capitulum  $n\$" >/dev/null
@@ -61,4 +69,4 @@ for n in 5 6 7 8; do
     case "$text" in *novus*) ;; *) fail "paragraph $n is not the new version's" ;; esac
 done
 exit_and_quit
-echo "rewritten file: paragraphs 5 to 8 each of one version, the new one"
+echo "rewritten file${2:+ ($2)}: paragraphs 5 to 8 each of one version, the new one"

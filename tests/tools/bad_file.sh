@@ -98,7 +98,42 @@ old_index() {
 index_untouched() {
     [ "$(sha256sum idx quaforms.dat)" = "$old_sum" ] || fail "the old index or form file was changed"
     [ "$(stat -c %a idx)" = 640 ] || fail "the old index lost its permissions"
-    ls -a | grep -Eq '^(idx|quaforms\.dat)\.' && fail "a temporary file was left: $(ls -a)"
+    leftovers && fail "a temporary file was left: $(ls -a)"
+    return 0
+}
+# Whether a file of a run is left beside the index or the form file.
+leftovers() {
+    ls -a | grep -Eq '^\.?(idx|quaforms\.dat)\.'
+}
+# The generator killed at a step of its writing: at the given system call (its nth), or as it
+# ends; then the old or the new index, each with its own form file or none, and what it left is
+# removed by the next run, which writes the pair.
+killed_at() {
+    command -v strace >/dev/null || {
+        echo "SKIP: strace is not installed (scripts/test-packages lists it)"
+        exit 77
+    }
+    local probe=0
+    strace -f -o /dev/null -e inject=exit_group:signal=KILL true 2>/dev/null || probe=$?
+    [ $probe -eq 137 ] || {
+        echo "SKIP: strace cannot stop a program here"
+        exit 77
+    }
+    old_index && cp "$data/headwords.txt" src
+    run strace -f -o /dev/null -e trace="$1" -e inject="$1":signal=KILL:when="$2" "$hdwgen" src idx
+    expect_status 137
+}
+next_run_writes_the_pair() {
+    # Files that only look like what a run leaves are the user's, and stay.
+    for decoy in idx.backup .idx.hdwgen-toolong .idx.hdwgen-ab.def; do printf 'mine\r\n' >"$decoy"; done
+    run "$hdwgen" src idx
+    expect_status 0
+    index_written
+    for decoy in idx.backup .idx.hdwgen-toolong .idx.hdwgen-ab.def; do
+        [ -f "$decoy" ] || fail "the next run removed $decoy, which no run made"
+        rm "$decoy"
+    done
+    leftovers && fail "the next run left a file of the killed one: $(ls -a)"
     return 0
 }
 # The new index and form file are those shipped, with the old files' permissions.
@@ -306,6 +341,53 @@ HdwgenIndexThroughALink)
     cmp -s real/idx "$data/quahdwds.dat" || fail "the linked index differs from the shipped one"
     cmp -s quaforms.dat "$data/quaforms.dat" || fail "the form file differs from the shipped one"
     ;;
+# --- the generator's two files: the same path, killed at each step ------------------------------
+HdwgenIndexIsTheFormFile | HdwgenIndexIsTheSource | HdwgenFormFileIsTheSource | HdwgenFormFileLinksToTheIndex)
+    old_index && cp "$data/headwords.txt" src && ln -s idx link
+    sum=$(sha256sum src idx quaforms.dat)
+    case $row in
+    HdwgenIndexIsTheFormFile) args=(src idx idx) said="the index idx and the form file idx" ;;
+    HdwgenIndexIsTheSource) args=(src src) said="the source list src and the index src" ;;
+    HdwgenFormFileIsTheSource) args=(src idx ./src) said="the source list src and the form file ./src" ;;
+    HdwgenFormFileLinksToTheIndex) args=(src idx link) said="the index idx and the form file link" ;;
+    esac
+    run "$hdwgen" "${args[@]}"
+    expect_status 2
+    expect_err "quarvel-hdwgen: $said are the same file; nothing was written"
+    [ "$(sha256sum src idx quaforms.dat)" = "$sum" ] || fail "a file was changed"
+    leftovers && fail "a temporary file was left: $(ls -a)"
+    ;;
+HdwgenKilledBeforeTheRenames)
+    # Both new files written beside the old ones, nothing renamed: the old pair.
+    killed_at rename 1
+    leftovers || fail "the killed run left no file of its own to remove"
+    [ "$(sha256sum idx quaforms.dat)" = "$old_sum" ] || fail "the old pair was changed"
+    next_run_writes_the_pair
+    ;;
+HdwgenKilledAfterTheFormFileIsMovedAside)
+    # The old form file moved aside, the old index in place: the index alone.
+    killed_at rename 2
+    leftovers || fail "the killed run left no file of its own to remove"
+    [ "$(sha256sum idx)" = "$(printf 'old\r\n/old/\r\n' | sha256sum | sed 's/-$/idx/')" ] ||
+        fail "the old index was changed"
+    [ -e quaforms.dat ] && fail "the old form file is beside the old index"
+    next_run_writes_the_pair
+    ;;
+HdwgenKilledBetweenTheRenames)
+    # The new index in place, the new form file not yet: the new index alone, never beside the
+    # old form file.
+    killed_at rename 3
+    leftovers || fail "the killed run left no file of its own to remove"
+    cmp -s idx "$data/quahdwds.dat" || fail "the new index is not in place"
+    [ -e quaforms.dat ] && fail "a form file is beside the new index: $(head -c 100 quaforms.dat)"
+    next_run_writes_the_pair
+    ;;
+HdwgenKilledAfterTheRenames)
+    killed_at exit_group 1
+    index_written
+    leftovers && fail "a file was left: $(ls -a)"
+    next_run_writes_the_pair
+    ;;
 # --- the checker ----------------------------------------------------------------------------------
 DatacheckLexiconIsAFolder)
     good_data && rm d/qualex.txt && mkdir d/qualex.txt
@@ -444,6 +526,15 @@ DatacheckFormFileFaults)
     expect_status 0
     [ "$out" = "quaforms.dat: note: the file is missing; the reader shows the entries without their analyses
 $passed" ] || fail "without the form file the report was: $out"
+    ;;
+DatacheckFormFileBlockOfTenMillionLines)
+    # The block of "arma" ten million lines long, as the reader refuses it at its line 4,002.
+    good_data
+    { printf '@arma\r\n'; yes $'arma nom pl\r' | head -n 10000000; tail -n +2 g/quaforms.dat; } >d/quaforms.dat
+    run "$datacheck" d
+    expect_status 1
+    report_is "1 fault in d" \
+        "quaforms.dat: line 4002 makes the block of its headword longer than the reader reads (at most 4000 lines)"
     ;;
 DatacheckOutOfMemory)
     # Far too little memory for what the check holds of an index of 500,000 headwords: a message

@@ -32,6 +32,8 @@ struct Block {
     std::size_t line = 0;
     std::unordered_set<std::string_view> forms;    // the forms of the pair's list
     std::unordered_set<std::string_view> analysed; // those of them with a line
+    FormBlockSize size;                             // of the lines so far, as the reader counts
+    bool tooLarge = false;                          // reported so
 };
 
 class FormFileWalk {
@@ -53,6 +55,10 @@ public:
             findings_.Fault(File, line,
                             "line comes before the first headword line (\"@\" and its key)");
             return;
+        }
+        if (!block_.size.Add(text.size()) && !block_.tooLarge) {
+            block_.tooLarge = true;
+            findings_.Fault(File, 0, block_.size.Fault(line));
         }
         if (std::optional<FormAnalysis> analysis = ParseFormLine(text))
             CheckAnalysis(line, *analysis);

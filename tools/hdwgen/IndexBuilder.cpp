@@ -3,6 +3,7 @@
 
 #include "FormOffsets.h"
 #include "Paradigm.h"
+#include "Limits.h"
 #include "SourceParser.h"
 
 #include <algorithm>
@@ -34,6 +35,29 @@ std::string FormFileLines(const Forms& forms) {
     return lines;
 }
 
+namespace {
+
+// Throws ParadigmError unless the reader takes the lines of a block whole: each within the line
+// limit, all of them within the block's limits.
+void CheckBlock(const std::string& lines) {
+    FormBlockSize size;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find("\r\n", at), lines.size());
+        if (end - at > ShownLine.bytes)
+            throw ParadigmError("a line of its block of the form file would be longer than the "
+                                "reader shows (at most " +
+                                std::to_string(ShownLine.bytes) + " bytes)");
+        if (!size.Add(end - at)) {
+            const std::string fault = size.Fault(0);
+            throw ParadigmError("its block of the form file would be longer than the reader reads " +
+                                fault.substr(fault.find("(at most")));
+        }
+        at = end + 2;
+    }
+}
+
+} // namespace
+
 IndexResult BuildIndex(std::string_view source, std::string_view fileName,
                        const IndexOptions& options) {
     ParsedSource parsed = ParseSource(source, fileName);
@@ -64,8 +88,10 @@ IndexResult BuildIndex(std::string_view source, std::string_view fileName,
             const Words plain = IndexForms(*forms[i]);
             const Words all = WithEnclitics(line, plain, listForms);
             const Words& written = options.enclitics ? all : plain;
+            const std::string block = FormFileLines(*forms[i]);
+            CheckBlock(block);
             result.index += line.key + "\r\n" + FormListLine(written) + "\r\n";
-            result.forms += "@" + line.key + "\r\n" + FormFileLines(*forms[i]);
+            result.forms += "@" + line.key + "\r\n" + block;
         } catch (const ParadigmError& e) {
             errors.push_back(MakeSourceError(fileName, line.number, e.what()));
         }

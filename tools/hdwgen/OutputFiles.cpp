@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutputFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <string_view>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,11 +68,36 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
     }
 }
 
-// A temporary file beside its target, removed again unless Keep is called.
+// Makes a rename in folder last: the folder's entry is flushed too, where the system can.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string BaseOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The names of the files that a run makes beside a target and removes again before it ends:
+// ".NAME.hdwgen-" and six letters or digits for the new file, ".NAME.hdwgen-old" for the old file
+// moved aside. Only a run that was killed leaves them.
+const char* const LeftoverMark = ".hdwgen-";
+const char* const AsideEnd = "old";
+
+std::string LeftoverPrefix(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    return (folder == "/" ? "" : folder) + "/." + BaseOf(target) + LeftoverMark;
+}
+
+// A temporary file beside its target, removed again unless it is renamed over the target.
 class TemporaryFile {
 public:
     TemporaryFile(std::string target, const std::string& shownName)
-        : target_(std::move(target)), name_(target_ + ".XXXXXX") {
+        : target_(std::move(target)), name_(LeftoverPrefix(target_) + "XXXXXX") {
         const int fd = ::mkstemp(name_.data());
         if (fd < 0)
             Fail(shownName, "no temporary file can be made beside it", errno);
@@ -100,6 +129,7 @@ public:
         if (::rename(name_.c_str(), target_.c_str()) != 0)
             Fail(shownName, "cannot be put in place of the old file", errno);
         kept_ = true;
+        SyncFolder(FolderOf(target_));
     }
     const std::string& Target() const { return target_; }
 
@@ -110,16 +140,75 @@ private:
     bool kept_ = false;
 };
 
-// Makes a rename in folder last: the folder's entry is flushed too, where the system can.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+// An old file moved aside to ".NAME.hdwgen-old" beside it, and put back unless it is dropped.
+class AsideFile {
+public:
+    AsideFile(std::string target, const std::string& shownName)
+        : target_(std::move(target)), name_(LeftoverPrefix(target_) + AsideEnd) {
+        if (::rename(target_.c_str(), name_.c_str()) != 0)
+            Fail(shownName, "cannot be moved aside for the new one", errno);
+        SyncFolder(FolderOf(target_));
+    }
+    ~AsideFile() {
+        if (!dropped_)
+            ::rename(name_.c_str(), target_.c_str());
+    }
+    AsideFile(const AsideFile&) = delete;
+    AsideFile& operator=(const AsideFile&) = delete;
+
+    // Removes the old file: the new one is in its place.
+    void Drop() {
+        dropped_ = true;
+        ::unlink(name_.c_str());
+    }
+
+private:
+    std::string target_;
+    std::string name_;
+    bool dropped_ = false;
+};
+
+bool IsLeftoverEnd(std::string_view end) {
+    if (end == AsideEnd)
+        return true;
+    return end.size() == 6 && std::all_of(end.begin(), end.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 } // namespace
+
+void RemoveLeftovers(const std::string& path) {
+    const std::string target = Target(path);
+    const std::string prefix = LeftoverPrefix(target);
+    const std::string folder = FolderOf(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = (folder == "/" ? "" : folder) + "/" +
+                                 entry.path().filename().string();
+        struct stat st {};
+        if (name.rfind(prefix, 0) == 0 && IsLeftoverEnd(std::string_view(name).substr(prefix.size())) &&
+            ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(name.c_str());
+    }
+}
+
+void CheckDistinct(const std::vector<NamedPath>& paths) {
+    namespace fs = std::filesystem;
+    const auto same = [](const std::string& a, const std::string& b) {
+        std::error_code ea, eb;
+        if (fs::exists(a, ea) && fs::exists(b, eb))
+            return fs::equivalent(a, b, ea) && !ea;
+        const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
+        return !ea && !eb && ca == cb;
+    };
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        for (std::size_t j = i + 1; j < paths.size(); ++j)
+            if (same(paths[i].path, paths[j].path))
+                throw OutputError(std::string(paths[i].what) + " " + paths[i].path + " and " +
+                                  paths[j].what + " " + paths[j].path +
+                                  " are the same file; nothing was written");
+}
 
 void CheckOutputPath(const std::string& path) {
     struct stat st {};
@@ -143,9 +232,25 @@ void WriteFiles(const std::vector<OutputFile>& files) {
         temporary.push_back(std::make_unique<TemporaryFile>(target, file.path));
         temporary.back()->Fill(file.bytes, ModeFor(target), file.path);
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        temporary[i]->Rename(files[i].path);
-        SyncFolder(FolderOf(temporary[i]->Target()));
+    // The files that belong to the first are moved aside before it changes, and put back if it
+    // cannot: at no moment is a new first file beside an old file of the others.
+    std::vector<std::unique_ptr<AsideFile>> aside;
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        struct stat st {};
+        if (::lstat(temporary[i]->Target().c_str(), &st) == 0)
+            aside.push_back(std::make_unique<AsideFile>(temporary[i]->Target(), files[i].path));
+    }
+    if (!files.empty())
+        temporary[0]->Rename(files[0].path);
+    for (auto& file : aside)
+        file->Drop();
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        try {
+            temporary[i]->Rename(files[i].path);
+        } catch (const OutputError& e) {
+            throw OutputError(std::string(e.what()) + "; " + files[0].path +
+                              " is written without it");
+        }
     }
 }
 

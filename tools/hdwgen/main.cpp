@@ -2,8 +2,10 @@
 // quarvel-hdwgen: writes the headword index and the form file from the headword source list.
 //   quarvel-hdwgen [--no-enclitics] SOURCE INDEX [FORMS]
 // FORMS defaults to quaforms.dat in the folder of INDEX.
-// Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error.
-// Whatever fails, the old index and form file are left as they were.
+// Exit status: 0 written, 1 errors in the source list (nothing written), 2 usage or file error
+// (two of the paths the same file included). Whatever fails, the old index and form file are left
+// as they were; a run killed on the way leaves them together, the index alone, or the new pair,
+// and the next run removes what it left.
 
 #include "DataFileError.h"
 #include "DataFiles.h"
@@ -54,8 +56,12 @@ int main(int argc, char** argv) {
                          : (std::filesystem::path(index).parent_path() / "quaforms.dat").string();
     try {
         // Nothing else is worth doing when the files cannot be put where they are asked for.
+        quarvel::hdwgen::CheckDistinct(
+            {{"the source list", source}, {"the index", index}, {"the form file", forms}});
         quarvel::hdwgen::CheckOutputPath(index);
         quarvel::hdwgen::CheckOutputPath(forms);
+        quarvel::hdwgen::RemoveLeftovers(index);
+        quarvel::hdwgen::RemoveLeftovers(forms);
         quarvel::WorkingFolder folder;
         const quarvel::hdwgen::IndexResult result = quarvel::hdwgen::BuildIndex(
             quarvel::hdwgen::ReadSource(folder, source), source, options);

@@ -4,7 +4,6 @@
 #include "DataFileError.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
@@ -39,10 +38,16 @@ DataFileError NotRegular(const std::string& name, mode_t mode) {
                                                            : "this is not a regular file"));
 }
 
+// A file opened, and what it was when it was opened.
+struct OpenedFile {
+    int fd;
+    struct stat st;
+};
+
 // Opens the named file for reading and returns its descriptor, when it is a regular file. The
 // open does not wait (a pipe without a writer opens at once), and the kind is that of the file
 // opened, so that nothing put in the name's place after the check can be read.
-int OpenRegularFile(const std::string& name) {
+OpenedFile OpenRegularFile(const std::string& name) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
@@ -55,7 +60,9 @@ int OpenRegularFile(const std::string& name) {
         throw DataFileError(name, std::string("the file cannot be opened: ") + std::strerror(err));
     }
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && !S_ISREG(opened.st_mode)) {
+    if (::fstat(fd, &opened) != 0)
+        opened.st_mode = 0;
+    if (opened.st_mode != 0 && !S_ISREG(opened.st_mode)) {
         ::close(fd);
         throw NotRegular(name, opened.st_mode);
     }
@@ -66,29 +73,37 @@ int OpenRegularFile(const std::string& name) {
         ::close(fd);
         throw DataFileError(name, std::string("the file cannot be opened: ") + std::strerror(err));
     }
-    return fd;
+    return {fd, opened};
 }
 
-// What the name shows of the file: its size and last-write time, or nothing when it cannot be
-// asked.
+// What the name shows of the file: its size, last-write and change times, device and inode, or
+// nothing when it cannot be asked. The change time is the system's own, which no program can set
+// back, so that a rewrite of the same size whose last-write time is put back is seen too, and the
+// inode tells a file put in the name's place.
 struct Stamp {
-    std::uintmax_t size = 0;
-    fs::file_time_type written{};
+    struct stat st {};
     bool known = false;
 
     static Stamp Of(const std::string& name) {
-        std::error_code size, time;
-        Stamp stamp{fs::file_size(name, size), fs::last_write_time(name, time), false};
-        stamp.known = !size && !time;
+        Stamp stamp;
+        stamp.known = ::stat(name.c_str(), &stamp.st) == 0;
         return stamp;
     }
-    bool operator==(const Stamp&) const = default;
+    static Stamp Opened(const struct stat& st) { return {st, true}; }
+    bool operator==(const Stamp& other) const {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return known == other.known && st.st_size == other.st.st_size &&
+               same(st.st_mtim, other.st.st_mtim) && same(st.st_ctim, other.st.st_ctim) &&
+               st.st_ino == other.st.st_ino && st.st_dev == other.st.st_dev;
+    }
 };
 
 class FileSource : public ByteSource {
 public:
-    FileSource(std::string name, int fd)
-        : name_(std::move(name)), fd_(fd), opened_(Stamp::Of(name_)) {}
+    FileSource(std::string name, const OpenedFile& file)
+        : name_(std::move(name)), fd_(file.fd), opened_(Stamp::Opened(file.st)) {}
     ~FileSource() override { ::close(fd_); }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
@@ -130,11 +145,11 @@ private:
 } // namespace
 
 std::unique_ptr<ByteSource> WorkingFolder::Open(const std::string& name) {
-    const int fd = OpenRegularFile(name);
+    const OpenedFile file = OpenRegularFile(name);
     try {
-        return std::make_unique<FileSource>(name, fd);
+        return std::make_unique<FileSource>(name, file);
     } catch (...) {
-        ::close(fd);
+        ::close(file.fd);
         throw;
     }
 }

@@ -80,6 +80,19 @@ TEST(FormCheck, ReportsEachFaultOfTheFormFile) {
          [](DataSet& d) { d.forms.insert(d.forms.end(), {"@tuba", "tuba nom sg"}); },
          {"quaforms.dat:12: block of \"tuba\" is that of no headword of quahdwds.dat after its "
           "last one"}},
+        {"a block of more lines than the reader reads",
+         [](DataSet& d) { d.forms.insert(d.forms.begin() + 1, 4000, "arma nom pl"); },
+         {"quaforms.dat: line 4002 makes the block of its headword longer than the reader "
+          "reads (at most 4000 lines)"}},
+        {"a block of more bytes than the reader reads",
+         [](DataSet& d) {
+             std::string line = "arma nom";
+             for (int i = 0; i < 6300; ++i)
+                 line += " pl";
+             d.forms.insert(d.forms.begin() + 1, 14, line);
+         },
+         {"quaforms.dat: line 15 makes the block of its headword longer than the reader reads "
+          "(at most 262144 bytes)"}},
         {"a form marked otherwise than the lexicon marks it",
          [](DataSet& d) { d.forms[5] = "v~iri gen sg"; },
          {"quaforms.dat:6: warning: \"v~iri\" is marked otherwise than \"vir~i\" on line 2 of "

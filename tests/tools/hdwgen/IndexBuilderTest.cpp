@@ -97,6 +97,36 @@ TEST(IndexBuilder, ReportsEveryFaultAndWritesNothing) {
     }
 }
 
+// The generator writes no block that the reader would refuse: a headword whose forms would take
+// its block past the reader's limits is an error of its source line.
+TEST(IndexBuilder, RefusesABlockLongerThanTheReaderReads) {
+    std::string slots;
+    for (const char* degree : {"", ".comp", ".sup"})
+        for (const char* number : {"sg", "pl"})
+            for (const char* gender : {"m", "f", "n"})
+                for (const char* gramCase : {"nom", "gen", "dat", "acc", "abl", "voc", "loc"})
+                    slots += std::string(slots.empty() ? "" : ",") + gramCase + "." + number +
+                             "." + gender + degree;
+    struct Row {
+        const char* name;
+        std::size_t formLength;
+        std::vector<std::string> errors;
+    } rows[] = {
+        {"126 lines of 1,000 bytes", 1000, {}},
+        {"126 lines of 3,000 bytes", 3000,
+         {"s.txt:2: its block of the form file would be longer than the reader reads (at most "
+          "262144 bytes)"}},
+    };
+    for (const Row& row : rows) {
+        const std::string source = "et, | forms | et | pos: conj\nx, | forms | x | pos: interj | "
+                                   "also: " +
+                                   std::string(row.formLength, 'x') + "=" + slots + "\n";
+        const IndexResult result = BuildIndex(source, "s.txt", kEnclitics);
+        EXPECT_EQ(result.errors, row.errors) << row.name;
+        EXPECT_EQ(result.forms.empty(), !row.errors.empty()) << row.name;
+    }
+}
+
 // A line of every class, as a source list would hold them.
 constexpr const char* kEveryClass = R"(puella, | n1 | puella puellae f
 dominus, | n2 | dominus domin~i m
