@@ -42,9 +42,10 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(from, s.find_last_not_of(' ') - from + 1));
 }
 
+// The fields of a source line, without the comment after a "#" that the generator passes over.
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
-    std::stringstream in(line);
+    std::stringstream in(line.substr(0, line.find('#')));
     for (std::string field; std::getline(in, field, '|');)
         fields.push_back(Trim(field));
     return fields;

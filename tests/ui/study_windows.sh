@@ -130,7 +130,7 @@ rows=$(($(wc -l <"$work/first.tsv") - 1))
 for list in alphabet frequency; do
     [ $(($(wc -l <"$work/$list.tsv") - 1)) -eq "$rows" ] || fail "the $list list has other rows"
 done
-sorted=$(sed '1d' "$work/alphabet.tsv" | cut -f1 | iconv -f UTF-8 -t ASCII//TRANSLIT | tr 'A-Z' 'a-z')
+sorted=$(sed '1d' "$work/alphabet.tsv" | cut -f1 | LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT | tr 'A-Z' 'a-z')
 [ "$sorted" = "$(LC_ALL=C sort -s <<<"$sorted")" ] || fail "the alphabet's list is not in order"
 # The relative pronoun's forms stand in the paragraph more often than any other headword's.
 case "$(first_forms "$work/frequency.tsv")" in
