@@ -18,7 +18,9 @@ QString Reflowed(const QString& text, const std::function<bool(QStringView line)
             const QStringView line = QStringView(text).mid(end, lineEnd - end);
             if (line.trimmed().isEmpty())
                 break;
-            allFit = allFit && fits(line);
+            // A paragraph already longer than the longest line stays as it is, so its lines need
+            // no measuring.
+            allFit = allFit && (end - start > longest || fits(line));
             end = lineEnd + 1;
         }
         // end is past the paragraph's last line end, or at a blank line's start.

@@ -47,6 +47,21 @@ TEST(Reflowed, JoinsTheParagraphsWithALineTooLongAndNothingElse) {
     }
 }
 
+TEST(Reflowed, MeasuresNoLineOfAParagraphAlreadyLongerThanTheLongestLine) {
+    // A paragraph of many short lines that all fit: each is measured only while the paragraph
+    // could still be joined, for measuring a line is the costly part of a large paragraph.
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("una duo\n");
+    int measured = 0;
+    const auto fits = [&measured](QStringView) {
+        ++measured;
+        return true;
+    };
+    EXPECT_EQ(Reflowed(text, fits, 80), text);
+    EXPECT_EQ(measured, 11) << "lines measured past the longest line";
+}
+
 std::string ShippedFile(const char* name) {
     QFile file(QStringLiteral(QUARVEL_SHIPPED_DATA "/") + QString::fromLatin1(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
