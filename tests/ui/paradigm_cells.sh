@@ -24,7 +24,7 @@ continue_reading
 clipboard_is() {
     local clipboard= i
     for i in $(seq 1 100); do
-        clipboard=$(xclip -o -selection clipboard 2>/dev/null || true)
+        clipboard=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
         [ "$clipboard" = "$1" ] && return 0
         sleep 0.05
     done
@@ -32,7 +32,8 @@ clipboard_is() {
 }
 
 # The word typed into the lookup field and looked up, then its paradigm opened by F6; prints the
-# paradigm window's id.
+# paradigm window's id. The title's pattern is written in ASCII: a system without a locale matches
+# no long vowel.
 open_paradigm() { # word title-pattern
     xdotool windowfocus --sync "$main" key ctrl+l
     local field
@@ -56,13 +57,13 @@ cell_is() { # window text keys...
     clipboard_is "$text"
 }
 
-paradigm=$(open_paradigm fio '^Paradigma: fīō$')
+paradigm=$(open_paradigm fio '^Paradigma: f.+$')
 cell_is "$paradigm" 'fīō'
 cell_is "$paradigm" 'factus sum' $(printf 'Down %.0s' $(seq 1 18))
 cell_is "$paradigm" 'factī sumus' Down Down Down
 xdotool windowfocus --sync "$paradigm" key Escape
 
-paradigm=$(open_paradigm nolo '^Paradigma: nōlō$')
+paradigm=$(open_paradigm nolo '^Paradigma: n.+l.+$')
 cell_is "$paradigm" 'nōlō'
 cell_is "$paradigm" 'nōn vīs' Down
 cell_is "$paradigm" 'nōn vult' Down
