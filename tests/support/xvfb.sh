@@ -43,6 +43,17 @@ window() {
     fail "no visible window named /$pattern/"
 }
 
+# Waits until the clipboard holds the text, asked for as UTF-8.
+clipboard_is() {
+    local clipboard= i
+    for i in $(seq 1 100); do
+        clipboard=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+        [ "$clipboard" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "the clipboard holds '$clipboard', expected '$1'"
+}
+
 # Waits until no visible window's name matches the pattern.
 gone() {
     local i

@@ -20,17 +20,6 @@ cp "$top"/data/{quarvel.txt,quahdwds.dat,qualex.txt,quaforms.dat,preface.doc} "$
 start_reader "$data"
 continue_reading
 
-# Waits until the clipboard holds the text.
-clipboard_is() {
-    local clipboard= i
-    for i in $(seq 1 100); do
-        clipboard=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
-        [ "$clipboard" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "the clipboard holds '$clipboard', expected '$1'"
-}
-
 # The word typed into the lookup field and looked up, then its paradigm opened by F6; prints the
 # paradigm window's id. The title's pattern is written in ASCII: a system without a locale matches
 # no long vowel.

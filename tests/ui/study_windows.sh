@@ -29,17 +29,6 @@ shoot() {
     fi
 }
 
-# Waits until the clipboard holds the text.
-clipboard_is() {
-    local clipboard= i
-    for i in $(seq 1 100); do
-        clipboard=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$clipboard" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "the clipboard holds '$clipboard', expected '$1'"
-}
-
 # Waits until the file is there and no longer grows.
 written() {
     local i size=-1 now
