@@ -95,15 +95,21 @@ void ReadBlocks(LineReader& file, const std::vector<std::string>& keys,
 
 } // namespace
 
-std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
-    if (keys.empty())
-        return {};
+std::optional<LineReader> OpenFormFile(Folder& folder) {
     std::optional<LineReader> file;
     try {
         file.emplace(folder, FormFile, ShownLine);
     } catch (const MissingFileError&) {
-        return std::vector<FormBlock>(keys.size());
     }
+    return file;
+}
+
+std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys) {
+    if (keys.empty())
+        return {};
+    std::optional<LineReader> file = OpenFormFile(folder);
+    if (!file)
+        return std::vector<FormBlock>(keys.size());
     return ReadFormBlocksFrom(*file, keys);
 }
 
@@ -118,13 +124,9 @@ void ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys,
                     const std::function<void(std::size_t, const FormBlock&)>& each) {
     if (keys.empty())
         return;
-    std::optional<LineReader> file;
-    try {
-        file.emplace(folder, FormFile, ShownLine);
-    } catch (const MissingFileError&) {
-        return;
-    }
-    ReadBlocks(*file, keys, each);
+    std::optional<LineReader> file = OpenFormFile(folder);
+    if (file)
+        ReadBlocks(*file, keys, each);
 }
 
 } // namespace quarvel

@@ -38,6 +38,9 @@ DataFileError NotAnAnalysisLine(std::size_t line);
 // MostBlockLines or MostBlockBytes, throws DataFileError naming the file and the line. An offset
 // table at the head of the file (FormOffsets.h) is passed over.
 std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::string>& keys);
+// The form file opened for reading, or none when the folder has none; any other fault of the
+// open throws DataFileError.
+std::optional<LineReader> OpenFormFile(Folder& folder);
 // ReadFormBlocks on the form file opened as file, from its start.
 std::vector<FormBlock> ReadFormBlocksFrom(LineReader& file, const std::vector<std::string>& keys);
 

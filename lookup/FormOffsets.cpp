@@ -130,12 +130,9 @@ std::vector<FormBlock> ReadFormBlocks(Folder& folder, const std::vector<std::str
                                       const std::vector<std::size_t>& pairs, IndexShape index) {
     if (keys.empty())
         return {};
-    std::optional<LineReader> file;
-    try {
-        file.emplace(folder, FormFile, ShownLine);
-    } catch (const MissingFileError&) {
+    std::optional<LineReader> file = OpenFormFile(folder);
+    if (!file)
         return std::vector<FormBlock>(keys.size());
-    }
     // The head line in a small read: a file with a table needs no more of its start. A fault on
     // the way is left to the reading through, which names it where it stands.
     try {
