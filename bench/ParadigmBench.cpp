@@ -2,7 +2,8 @@
 // Opening the paradigm window on the largest verb of the form file: its block read, its table
 // built and set into the window's table and drawn, beside its floor: the same texts set into the
 // same table widget and drawn, measured in turn in each repetition. The check says whether the
-// window was open within one frame of a 60 Hz screen.
+// window was open within one frame of a 60 Hz screen, and that the window and the floor were
+// both drawn: a table whose window is not yet on screen takes a repaint without drawing a cell.
 //
 //   quarvel_bench_paradigm [--data=FOLDER] [--repetitions=N]
 
@@ -15,8 +16,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,44 @@ std::string LargestVerb() {
     }
     close();
     return largest;
+}
+
+// Shows a window and waits, a second at most, until the X server has it on screen.
+bool ShowOnScreen(QWidget& window) {
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    auto exposed = [&window] { return window.windowHandle() && window.windowHandle()->isExposed(); };
+    while (!exposed() && waited.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return exposed();
+}
+
+// The tables whose cells were drawn since the last clear.
+class DrawnTables : public QObject {
+public:
+    DrawnTables() { QApplication::instance()->installEventFilter(this); }
+    bool drew(const QTableWidget* table) const { return drawn_.contains(table); }
+    void clear() { drawn_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            if (const auto* table = qobject_cast<const QTableWidget*>(watched->parent()))
+                if (watched == table->viewport())
+                    drawn_.insert(table);
+        return false;
+    }
+
+private:
+    std::set<const QTableWidget*> drawn_;
+};
+
+// What is wrong when the table of the figure or the floor's was not drawn.
+std::string NotDrawn(const DrawnTables& drawn, const QTableWidget* figure, const QTableWidget* floor) {
+    if (!drawn.drew(figure))
+        return "the window's table was not drawn";
+    return drawn.drew(floor) ? std::string() : "the floor's table was not drawn";
 }
 
 // The table's texts as the window shows them, set the plain way.
@@ -132,8 +174,11 @@ int main(int argc, char** argv) {
     quarvel::WorkingFolder folder;
     const std::string word; // nothing looked up: every cell is read alike
     quarvel::Paradigm window;
-    window.show();
-    QApplication::processEvents();
+    if (!ShowOnScreen(window)) {
+        std::fprintf(stderr, "the paradigm window did not come on screen\n");
+        return 1;
+    }
+    DrawnTables drawn;
 
     auto open = [&] {
         const quarvel::FormBlock block = quarvel::ReadFormBlocks(folder, {key}).front();
@@ -150,7 +195,10 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         pages.push_back(std::make_unique<QTableWidget>());
     pages.front()->resize(window.formTable()->size());
-    pages.front()->show();
+    if (!ShowOnScreen(*pages.front())) {
+        std::fprintf(stderr, "the floor's table did not come on screen\n");
+        return 1;
+    }
     auto fillPages = [&](std::vector<std::unique_ptr<QTableWidget>>& tables) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             SetTexts(*tables[i], texts[i]);
@@ -164,16 +212,20 @@ int main(int argc, char** argv) {
     figure.run = open;
     figure.floors = {[&] { fillPages(pages); }};
     figure.check = [&] {
+        drawn.clear();
         const auto start = std::chrono::steady_clock::now();
         open();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        return ms <= FrameMs ? std::string()
-                             : "opened in " + std::to_string(ms) + " ms, more than a frame";
+        fillPages(pages);
+        if (ms > FrameMs)
+            return "opened in " + std::to_string(ms) + " ms, more than a frame";
+        return NotDrawn(drawn, window.formTable(), pages.front().get());
     };
-    // The first opening makes the window too; its floor makes a bare table widget of the same
-    // size and shows the same texts in it.
+    // The first opening makes the window too and waits for it to come on screen before drawing
+    // its table; its floor makes bare table widgets, shows the first of the same size alike and
+    // shows the same texts in them.
     std::unique_ptr<quarvel::Paradigm> fresh;
     std::vector<std::unique_ptr<QTableWidget>> bare;
     quarvel::bench::Figure first;
@@ -184,7 +236,7 @@ int main(int argc, char** argv) {
         fresh = std::make_unique<quarvel::Paradigm>();
         const quarvel::FormBlock block = quarvel::ReadFormBlocks(folder, {key}).front();
         fresh->showTable(key, quarvel::BuildParadigm(block, word), 0);
-        fresh->show();
+        ShowOnScreen(*fresh);
         fresh->formTable()->viewport()->repaint();
     };
     first.floors = {[&] {
@@ -192,8 +244,14 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             bare.push_back(std::make_unique<QTableWidget>());
         bare.front()->resize(window.formTable()->size());
-        bare.front()->show();
+        ShowOnScreen(*bare.front());
         fillPages(bare);
     }};
+    first.check = [&] {
+        drawn.clear();
+        first.run();
+        first.floors.front()();
+        return NotDrawn(drawn, fresh->formTable(), bare.front().get());
+    };
     return quarvel::bench::RunAndTabulate({figure, first}, repetitions, "") == 0 ? 0 : 1;
 }
