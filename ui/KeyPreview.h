@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+
+class QWindow;
 
 class QWidget;
 
@@ -13,7 +16,7 @@ class KeyPreview : public QObject {
     Q_OBJECT
 
 public:
-    // Watches the window of the top-level widget; its native window is created here if need be.
+    // Watches the native window of the top-level widget from the moment the toolkit makes it.
     explicit KeyPreview(QWidget& window);
 
 signals:
@@ -23,6 +26,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watchNativeWindow();
+
+    QWidget& window_;
+    QPointer<QWindow> watched_;
 };
 
 // The Windows virtual-key code of F5, the one key the windows act on: 116 for F5, 0 for any

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyPreview.h"
 
+#include <QLineEdit>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 namespace quarvel {
@@ -17,6 +23,35 @@ TEST(KeyPreview, OnlyF5HasTheLanguageKeyCode) {
             ASSERT_EQ(VirtualKeyCode(key), 0) << "special key " << key;
         }
     }
+}
+
+// A window made hidden gets its native window only when shown; the preview reports each key once
+// from then on, and again once the native window is made anew, with a focused control inside.
+TEST(KeyPreview, ReportsEachKeyOnceFromTheNativeWindowWhenItIsMadeAndMadeAnew) {
+    struct Window : QWidget {
+        using QWidget::destroy;
+    } window;
+    auto* field = new QLineEdit(&window);
+    KeyPreview preview(window);
+    QSignalSpy keys(&preview, &KeyPreview::keyDown);
+    EXPECT_EQ(window.windowHandle(), nullptr) << "the native window was made before it was shown";
+
+    window.show();
+    field->setFocus();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), 116);
+
+    window.hide();
+    window.destroy();
+    ASSERT_EQ(window.windowHandle(), nullptr);
+    window.show();
+    field->setFocus();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    ASSERT_EQ(keys.count(), 2);
+    EXPECT_EQ(keys.at(1).at(0).toInt(), 0);
 }
 
 struct ModifierRow {
