@@ -23,21 +23,26 @@ bool IsLineEnd(char c) {
 
 LineReader::LineReader(Folder& folder, std::string name, LineLimit limit)
     : folder_(folder), name_(std::move(name)), limit_(limit), source_(folder.Open(name_)),
-      buf_(BlockSize), nextRead_(BlockSize) {}
+      buf_(std::make_unique_for_overwrite<char[]>(BlockSize)), size_(BlockSize),
+      nextRead_(BlockSize) {}
 
 bool LineReader::Fill() {
     if (ended_)
         return false;
     // The bytes not yet taken move to the front; the buffer grows only for a line held that
     // fills it.
-    std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+    std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
     offset_ += pos_;
     end_ -= pos_;
     pos_ = 0;
-    if (end_ == buf_.size())
-        buf_.resize(buf_.size() * 2);
-    char* const read = buf_.data() + end_;
-    std::size_t n = source_->Read(read, std::min(buf_.size() - end_, nextRead_));
+    if (end_ == size_) {
+        auto larger = std::make_unique_for_overwrite<char[]>(size_ * 2);
+        std::memcpy(larger.get(), buf_.get(), end_);
+        buf_ = std::move(larger);
+        size_ *= 2;
+    }
+    char* const read = buf_.get() + end_;
+    std::size_t n = source_->Read(read, std::min(size_ - end_, nextRead_));
     nextRead_ = std::min(nextRead_ * 2, BlockSize);
     // The text ends at the end of the file or at a byte 26; nothing behind it is read.
     if (const void* eot = std::memchr(read, EndOfText, n)) {
@@ -55,7 +60,7 @@ std::size_t LineReader::FindLineEnd(std::size_t from) {
     // While lines end in an LF (alone or after a CR), the LF is looked for in all the bytes
     // buffered at once, as it stops the search where it stands; after a bare CR, whose file may
     // have no LF at all, from a short stretch on.
-    const char* const p = buf_.data();
+    const char* const p = buf_.get();
     for (std::size_t stretch = lfEnds_ ? end_ - from : 128; from < end_;
          from += stretch, stretch *= 2) {
         const std::size_t n = std::min(stretch, end_ - from);
@@ -94,7 +99,7 @@ std::string_view LineReader::TakeLine(bool hold) {
         if (!Fill())
             break;
     }
-    std::string_view line(buf_.data() + pos_, length);
+    std::string_view line(buf_.get() + pos_, length);
     pos_ += length;
     if (pos_ < end_ && buf_[pos_++] == '\r' && pos_ < end_ && buf_[pos_] == '\n')
         ++pos_;
@@ -117,7 +122,7 @@ bool LineReader::SkipTo(char mark) {
     // the bytes between are looked through for the mark where they lie.
     char before = '\n';
     while (!AtEnd()) {
-        const char* const p = buf_.data();
+        const char* const p = buf_.get();
         for (std::size_t at = pos_; at < end_; ++at) {
             const void* hit = std::memchr(p + at, mark, end_ - at);
             if (hit == nullptr)

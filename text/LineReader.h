@@ -67,7 +67,10 @@ private:
     std::string name_;
     LineLimit limit_;
     std::unique_ptr<ByteSource> source_;
-    std::vector<char> buf_;
+    // The buffer, left unfilled: only the pages the reads reach are ever touched, so a short file
+    // costs its own size and not the block's.
+    std::unique_ptr<char[]> buf_;
+    std::size_t size_;
     // The cursor: the bytes not yet taken are [pos_, end_).
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
