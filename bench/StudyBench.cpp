@@ -13,6 +13,7 @@
 #include "DataFiles.h"
 #include "DataSets.h"
 #include "Floors.h"
+#include "FormOffsets.h"
 #include "LookupBenchData.h"
 #include "Occurrences.h"
 #include "RatioTable.h"
@@ -34,8 +35,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -215,21 +220,90 @@ quarvel::bench::Figure OccurrencesFigure(const std::string& name,
                       list, FloorOf(w, cells, false), frames);
 }
 
-void Append(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary | std::ios::app);
-    out << in.rdbuf();
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        throw std::runtime_error(path + ": cannot be read");
+    return bytes;
 }
 
-// The large reading, written once: the long paragraphs, the 50,000 made-up headwords, and the
-// shipped index, lexicon and form file after them.
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
+        throw std::runtime_error(path + ": cannot be written");
+}
+
+// The blocks of a form file, without the offset table at its head: a table is read only there.
+std::string FormBlocks(const std::string& path) {
+    std::string file = ReadFile(path);
+    if (!file.starts_with(quarvel::OffsetTableHead))
+        return file;
+    const std::size_t headEnd = file.find('\n');
+    std::string_view head = std::string_view(file).substr(0, headEnd);
+    if (head.ends_with('\r'))
+        head.remove_suffix(1);
+    const std::optional<quarvel::OffsetTableHeadLine> table = quarvel::ParseOffsetTableHead(head);
+    if (!table || headEnd == std::string::npos)
+        throw std::runtime_error(path + ": the head of its offset table cannot be read");
+    return file.substr(headEnd + 1 + table->pairs * quarvel::OffsetEntryBytes);
+}
+
+// What the large reading is made from: when it is the same, the files in the folder are kept.
+std::string LargeStamp(const std::string& dictionary, const std::string& shipped) {
+    std::string stamp = "large reading 2\n" + ReadFile(dictionary + "/made-from");
+    for (const char* file : {"quarvel.txt", "quahdwds.dat", "qualex.txt", "quaforms.dat"})
+        stamp += std::string(file) + " " +
+                 std::to_string(std::filesystem::file_size(shipped + "/" + file)) + " " +
+                 std::to_string(std::filesystem::last_write_time(shipped + "/" + file)
+                                    .time_since_epoch()
+                                    .count()) +
+                 "\n";
+    return stamp;
+}
+
+// The large reading: the long paragraphs, the 50,000 made-up headwords and the shipped index,
+// lexicon and form file after them, the form file with one offset table for all its blocks, as
+// the generator writes it. Made again when what it is made from has changed.
 void WriteLarge(const std::string& folder, const std::string& shipped) {
-    if (std::filesystem::exists(folder + "/quaforms.dat"))
+    const std::string dictionary = folder + "/dictionary";
+    quarvel::bench::WriteDictionary(dictionary, 50000);
+    const std::string stamp = LargeStamp(dictionary, shipped);
+    const std::string stampFile = folder + "/made-from";
+    if (std::filesystem::exists(stampFile) && ReadFile(stampFile) == stamp)
         return;
+    std::filesystem::remove(stampFile);
     quarvel::bench::WriteLongParagraphs(folder);
-    quarvel::bench::WriteDictionary(folder, 50000);
-    for (const char* file : {"quahdwds.dat", "qualex.txt", "quaforms.dat"})
-        Append(shipped + "/" + file, folder + "/" + file);
+    const std::string index =
+        ReadFile(dictionary + "/quahdwds.dat") + ReadFile(shipped + "/quahdwds.dat");
+    WriteFile(folder + "/quahdwds.dat", index);
+    WriteFile(folder + "/qualex.txt",
+              ReadFile(dictionary + "/qualex.txt") + ReadFile(shipped + "/qualex.txt"));
+    const auto pairs = static_cast<std::size_t>(std::count(index.begin(), index.end(), '\n') / 2);
+    WriteFile(folder + "/quaforms.dat",
+              quarvel::WithOffsetTable(FormBlocks(dictionary + "/quaforms.dat") +
+                                           FormBlocks(shipped + "/quaforms.dat"),
+                                       {pairs, index.size()}));
+    WriteFile(stampFile, stamp);
+}
+
+// The figures of one reading, the one in the current folder.
+int RunSet(const std::string& name, int repetitions) {
+    std::shared_ptr<quarvel::StudyMap> map;
+    std::vector<quarvel::bench::Figure> figures = BuildFigures(name, map);
+    Windows windows;
+    windows.vocabulary.show();
+    windows.occurrences.show();
+    QApplication::processEvents();
+    const int frames = name == "shipped" ? 1 : 2;
+    windows.floorView.setModel(&windows.floorTexts);
+    windows.floorView.resize(windows.vocabulary.table()->size());
+    windows.floorView.show();
+    QApplication::processEvents();
+    for (quarvel::bench::Figure& f : VocabularyFigures(name, map, windows, frames))
+        figures.push_back(std::move(f));
+    figures.push_back(OccurrencesFigure(name, map, windows, frames));
+    return quarvel::bench::RunAndTabulate(figures, repetitions, "");
 }
 
 } // namespace
@@ -239,12 +313,13 @@ int main(int argc, char** argv) {
     std::string data = QUARVEL_SHIPPED_DATA;
     std::string large = std::filesystem::temp_directory_path() / "quarvel-bench-study";
     for (int i = 1; i < argc; ++i) {
+        // The folders are made absolute: the figures move the current folder from one to the other.
         if (std::strncmp(argv[i], "--repetitions=", 14) == 0)
             repetitions = std::max(1, std::atoi(argv[i] + 14));
         else if (std::strncmp(argv[i], "--data=", 7) == 0)
-            data = argv[i] + 7;
+            data = std::filesystem::absolute(argv[i] + 7);
         else if (std::strncmp(argv[i], "--large=", 8) == 0)
-            large = argv[i] + 8;
+            large = std::filesystem::absolute(argv[i] + 8);
         else {
             std::fprintf(stderr, "usage: %s [--data=FOLDER] [--large=FOLDER] [--repetitions=N]\n",
                          argv[0]);
@@ -254,26 +329,25 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    WriteLarge(large, data);
+    try {
+        WriteLarge(large, data);
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "quarvel_bench_study: the large reading cannot be made: %s\n",
+                     fault.what());
+        return 1;
+    }
     int failed = 0;
     const std::pair<std::string, std::string> sets[] = {{"shipped", data}, {"21 x 500 KB", large}};
     for (const auto& [name, folder] : sets) {
-        QDir::setCurrent(QString::fromStdString(folder));
-        std::shared_ptr<quarvel::StudyMap> map;
-        std::vector<quarvel::bench::Figure> figures = BuildFigures(name, map);
-        Windows windows;
-        windows.vocabulary.show();
-        windows.occurrences.show();
-        QApplication::processEvents();
-        const int frames = name == "shipped" ? 1 : 2;
-        windows.floorView.setModel(&windows.floorTexts);
-        windows.floorView.resize(windows.vocabulary.table()->size());
-        windows.floorView.show();
-        QApplication::processEvents();
-        for (quarvel::bench::Figure& f : VocabularyFigures(name, map, windows, frames))
-            figures.push_back(std::move(f));
-        figures.push_back(OccurrencesFigure(name, map, windows, frames));
-        failed += quarvel::bench::RunAndTabulate(figures, repetitions, "");
+        // A fault of a set's files is named, and the set counts as failed.
+        try {
+            if (!QDir::setCurrent(QString::fromStdString(folder)))
+                throw std::runtime_error(folder + ": cannot be made the current folder");
+            failed += RunSet(name, repetitions);
+        } catch (const std::exception& fault) {
+            std::fprintf(stderr, "quarvel_bench_study: %s: %s\n", name.c_str(), fault.what());
+            ++failed;
+        }
     }
     return failed == 0 ? 0 : 1;
 }
