@@ -4,9 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
-class QWindow;
-
 class QWidget;
+class QWindow;
 
 namespace quarvel {
 
