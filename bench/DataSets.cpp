@@ -7,16 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
 namespace quarvel::bench {
-
-namespace {
-
-constexpr int ParagraphCount = 21;
-constexpr std::size_t ParagraphSize = 500 * 1024;
 
 void Write(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -24,6 +20,18 @@ void Write(const std::string& path, const std::string& content) {
     if (!out)
         throw std::runtime_error(path + ": cannot be written");
 }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path + ": cannot be read");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+namespace {
+
+constexpr int ParagraphCount = 21;
+constexpr std::size_t ParagraphSize = 500 * 1024;
 
 // The lines of the shipped reading without their line ends: those of its notes and those of its
 // Latin text, each kind in the order of the file.

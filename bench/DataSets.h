@@ -8,6 +8,10 @@
 
 namespace quarvel::bench {
 
+// The whole file, and a file written whole; each throws naming the file when it cannot.
+std::string ReadAll(const std::string& path);
+void Write(const std::string& path, const std::string& content);
+
 // Writes quarvel.txt into folder (made when missing): 21 paragraphs of about 500 KB each, half
 // notes and half Latin text, made of the shipped reading's own notes lines (with their marks)
 // and Latin lines, each kind repeated in order; each line ended by end (CR LF unless given).

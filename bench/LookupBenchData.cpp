@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LookupBenchData.h"
 
+#include "DataSets.h"
 #include "DictionarySource.h"
 #include "FormOffsets.h"
 
@@ -20,20 +21,6 @@
 namespace quarvel::bench {
 
 namespace {
-
-void Write(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out)
-        throw std::runtime_error(path + ": cannot be written");
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The generator takes a source list of at most 512 KiB: the list is given to it in parts of this
 // many headwords, four at a time.

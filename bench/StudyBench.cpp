@@ -35,7 +35,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -220,23 +219,12 @@ quarvel::bench::Figure OccurrencesFigure(const std::string& name,
                       list, FloorOf(w, cells, false), frames);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        throw std::runtime_error(path + ": cannot be read");
-    return bytes;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
-        throw std::runtime_error(path + ": cannot be written");
-}
+using quarvel::bench::ReadAll;
+using quarvel::bench::Write;
 
 // The blocks of a form file, without the offset table at its head: a table is read only there.
 std::string FormBlocks(const std::string& path) {
-    std::string file = ReadFile(path);
+    std::string file = ReadAll(path);
     if (!file.starts_with(quarvel::OffsetTableHead))
         return file;
     const std::size_t headEnd = file.find('\n');
@@ -251,7 +239,7 @@ std::string FormBlocks(const std::string& path) {
 
 // What the large reading is made from: when it is the same, the files in the folder are kept.
 std::string LargeStamp(const std::string& dictionary, const std::string& shipped) {
-    std::string stamp = "large reading 2\n" + ReadFile(dictionary + "/made-from");
+    std::string stamp = "large reading 2\n" + ReadAll(dictionary + "/made-from");
     for (const char* file : {"quarvel.txt", "quahdwds.dat", "qualex.txt", "quaforms.dat"})
         stamp += std::string(file) + " " +
                  std::to_string(std::filesystem::file_size(shipped + "/" + file)) + " " +
@@ -270,21 +258,21 @@ void WriteLarge(const std::string& folder, const std::string& shipped) {
     quarvel::bench::WriteDictionary(dictionary, 50000);
     const std::string stamp = LargeStamp(dictionary, shipped);
     const std::string stampFile = folder + "/made-from";
-    if (std::filesystem::exists(stampFile) && ReadFile(stampFile) == stamp)
+    if (std::filesystem::exists(stampFile) && ReadAll(stampFile) == stamp)
         return;
     std::filesystem::remove(stampFile);
     quarvel::bench::WriteLongParagraphs(folder);
     const std::string index =
-        ReadFile(dictionary + "/quahdwds.dat") + ReadFile(shipped + "/quahdwds.dat");
-    WriteFile(folder + "/quahdwds.dat", index);
-    WriteFile(folder + "/qualex.txt",
-              ReadFile(dictionary + "/qualex.txt") + ReadFile(shipped + "/qualex.txt"));
+        ReadAll(dictionary + "/quahdwds.dat") + ReadAll(shipped + "/quahdwds.dat");
+    Write(folder + "/quahdwds.dat", index);
+    Write(folder + "/qualex.txt",
+          ReadAll(dictionary + "/qualex.txt") + ReadAll(shipped + "/qualex.txt"));
     const auto pairs = static_cast<std::size_t>(std::count(index.begin(), index.end(), '\n') / 2);
-    WriteFile(folder + "/quaforms.dat",
-              quarvel::WithOffsetTable(FormBlocks(dictionary + "/quaforms.dat") +
-                                           FormBlocks(shipped + "/quaforms.dat"),
-                                       {pairs, index.size()}));
-    WriteFile(stampFile, stamp);
+    Write(folder + "/quaforms.dat",
+          quarvel::WithOffsetTable(FormBlocks(dictionary + "/quaforms.dat") +
+                                       FormBlocks(shipped + "/quaforms.dat"),
+                                   {pairs, index.size()}));
+    Write(stampFile, stamp);
 }
 
 // The figures of one reading, the one in the current folder.
